@@ -1,0 +1,55 @@
+# One entry point for building and testing on Debian. Every target sets the machine up first
+# (scripts/setup.sh is idempotent and quick once done).
+BUILD    := build
+WIN      := $(BUILD)/win32
+WIN64    := $(BUILD)/win64
+NATIVE   := $(BUILD)/native
+BENCH    := $(BUILD)/bench
+DEPS     := $(BUILD)/deps
+export VUDO_WINEPREFIX := $(abspath $(BUILD))/wineprefix
+JOBS     ?= $(shell nproc)
+
+.PHONY: all setup dll win64 native test demo fuzz bench clean
+
+all: dll
+
+setup:
+	@bash scripts/setup.sh
+
+$(WIN)/CMakeCache.txt: | setup
+	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DVUDO_DEPS_PREFIX=$(abspath $(DEPS))/i686
+
+$(WIN64)/CMakeCache.txt: | setup
+	cmake -S . -B $(WIN64) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DVUDO_DEPS_PREFIX=$(abspath $(DEPS))/x86_64 -DVUDO_PRODUCT_DLL=$(abspath $(WIN))/VudoVez1.dll
+
+$(NATIVE)/CMakeCache.txt: | setup
+	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+
+dll: setup $(WIN)/CMakeCache.txt
+	cmake --build $(WIN) -j $(JOBS)
+
+win64: dll $(WIN64)/CMakeCache.txt
+	cmake --build $(WIN64) -j $(JOBS)
+
+native: setup $(NATIVE)/CMakeCache.txt
+	cmake --build $(NATIVE) -j $(JOBS)
+
+# Native tests, then every Windows program under one X display.
+test: native win64
+	scripts/with-display.sh scripts/run-tests.sh $(NATIVE) $(WIN64) $(WIN)
+
+demo: dll
+	scripts/wine-run.sh --timeout 1800 $(WIN)/preview.exe $(DIALOG)
+
+fuzz: native
+	cd $(NATIVE) && ctest -L fuzz-long --output-on-failure
+
+bench: setup
+	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DVUDO_BENCH=ON
+	cmake --build $(BENCH) -j $(JOBS)
+	cd $(BENCH) && ctest -L bench --verbose
+
+clean:
+	rm -rf $(WIN) $(WIN64) $(NATIVE) $(BENCH) $(BUILD)/wineprefix

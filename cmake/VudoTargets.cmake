@@ -1,0 +1,43 @@
+# Helpers shared by the CMake files of both builds.
+
+set(VUDO_ROOT ${CMAKE_SOURCE_DIR})
+set(VUDO_WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
+# One Wine prefix for both Windows builds, made on first use (it takes minutes where 32-bit
+# programs are emulated).
+set(VUDO_WINEPREFIX ${CMAKE_SOURCE_DIR}/build/wineprefix CACHE PATH "Wine prefix of the tests")
+
+# Every source file of a folder tree; a unit is added by adding its file.
+function(vudo_glob out)
+  set(found)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE part CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+    list(APPEND found ${part})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(vudo_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# A Windows program run under Wine by ctest:
+#   vudo_wine_test(TARGET [NAME test] [GUI] [TIMEOUT s] [LABELS ...] [ARGS ...])
+# GUI marks programs that drive windows: they share one display, so they run one at a time.
+function(vudo_wine_test target)
+  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "ARGS;LABELS" ${ARGN})
+  if(NOT T_NAME)
+    set(T_NAME ${target})
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 600)
+  endif()
+  add_test(NAME ${T_NAME}
+    COMMAND ${VUDO_WINE_RUN} --timeout ${T_TIMEOUT} $<TARGET_FILE:${target}> ${T_ARGS})
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "VUDO_WINEPREFIX=${VUDO_WINEPREFIX}"
+    TIMEOUT ${T_TIMEOUT}
+    LABELS "windows;${T_LABELS}")
+  if(T_GUI)
+    set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK wine_display)
+  endif()
+endfunction()

@@ -1,0 +1,24 @@
+#include "foundation/TerminateFlag.h"
+#include "VudoVez1Api.h"
+
+namespace {
+
+const volatile int32_t OwnZeroWord = 0;
+const volatile int32_t* volatile TerminateFlag = &OwnZeroWord;
+
+}
+
+extern "C" void __cdecl _RegGlobalTerminate(const volatile int32_t* flag)
+{
+    // A null registration falls back to the library's own word instead of faulting in the next loop.
+    TerminateFlag = flag ? flag : &OwnZeroWord;
+}
+
+namespace foundation {
+
+bool TerminateRequested()
+{
+    return *TerminateFlag != 0;
+}
+
+}
