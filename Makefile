@@ -5,7 +5,7 @@ WIN      := $(BUILD)/win32
 WIN64    := $(BUILD)/win64
 NATIVE   := $(BUILD)/native
 BENCH    := $(BUILD)/bench
-DEPS     := $(BUILD)/deps
+DEPS     := build/deps
 export VUDO_WINEPREFIX := $(abspath $(BUILD))/wineprefix
 JOBS     ?= $(shell nproc)
 

@@ -4,7 +4,8 @@ set(VUDO_ROOT ${CMAKE_SOURCE_DIR})
 set(VUDO_WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
 # One Wine prefix for both Windows builds, made on first use (it takes minutes where 32-bit
 # programs are emulated).
-set(VUDO_WINEPREFIX ${CMAKE_SOURCE_DIR}/build/wineprefix CACHE PATH "Wine prefix of the tests")
+get_filename_component(default_prefix ${CMAKE_BINARY_DIR}/../wineprefix ABSOLUTE)
+set(VUDO_WINEPREFIX ${default_prefix} CACHE PATH "Wine prefix of the tests")
 
 # Every source file of a folder tree; a unit is added by adding its file.
 function(vudo_glob out)
