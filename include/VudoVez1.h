@@ -15,6 +15,38 @@ extern "C" {
 // loop pass. A null pointer restores the library's own zero word.
 VUDO_API void __cdecl _RegGlobalTerminate(const volatile int32_t* flag);
 
+// Plays a WAV file asynchronously; a path where no file exists is ignored.
+VUDO_API void __cdecl _Play_Sound(const char* path);
+
+// Writes the block as the whole file: 0 done, 1 short write (or a negative length or an
+// unreadable block, which leave the file alone), -1 the file cannot be opened.
+VUDO_API int32_t __cdecl _SaveSetupState(const char* path, const void* block, int32_t length);
+// Reads at most length bytes: the count read, -2 none read, -1 the file cannot be opened or
+// read (or a negative length or an unwritable buffer, checked before the file is opened).
+VUDO_API int32_t __cdecl _LoadSetupState(const char* path, void* buffer, int32_t length);
+
+// INI exports. Each first stamps the section "$INFO$" of the file (DLLVERSION, WRITEDATETIME,
+// LASTOPERATION). Results: 0 done, 1 the arguments cannot be taken, 2 the INI work failed,
+// 3 (string read only) the value is longer than maxChars; the buffer then holds an empty text.
+VUDO_API int32_t __cdecl _WriteIntToINI(const char* iniPath, const char* section, const char* key, int32_t value);
+VUDO_API int32_t __cdecl _WriteStrToINI(const char* iniPath, const char* section, const char* key,
+                                        const char* value);
+VUDO_API int32_t __cdecl _ReadIntFromINI(const char* iniPath, const char* section, const char* key, int32_t* result,
+                                         int32_t defaultValue);
+// buffer must hold maxChars + 1 bytes.
+VUDO_API int32_t __cdecl _ReadStrFromINI(const char* iniPath, const char* section, const char* key, char* buffer,
+                                         int32_t maxChars, const char* defaultText);
+
+// Opens a help file: mode 0 at the context number data, mode 1 at the keyword whose text data
+// points to; other modes do nothing. 0, or 1 when the call failed.
+VUDO_API int32_t __cdecl _OpenHLP(void* window, const char* helpPath, int32_t mode, intptr_t data);
+// Opens a file or document with the shell's "open" verb. 0, or 1 when the call failed.
+VUDO_API int32_t __cdecl _ShellExec(void* window, const char* path);
+
+// Shows a text in the modal report box until the user closes it. The first argument is not
+// used; a null caption or text counts as empty.
+VUDO_API void __cdecl _InvokeMesBox(intptr_t unused, const char* caption, const char* text);
+
 #ifdef __cplusplus
 }
 #endif

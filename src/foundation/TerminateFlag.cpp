@@ -1,5 +1,6 @@
 #include "foundation/TerminateFlag.h"
 #include "VudoVez1Api.h"
+#include "foundation/ProcessHostMemory.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace foundation {
 
 bool TerminateRequested()
 {
-    return *TerminateFlag != 0;
+    return ProcessHostMemory().Read32(reinterpret_cast<uintptr_t>(TerminateFlag)) != 0;
 }
 
 }

@@ -39,3 +39,6 @@ private:
 HostLibrary& Library();
 
 }
+
+// The export of that name, typed as the host's header declares it.
+#define HOST_EXPORT(name) e2e::Library().Export<decltype(&name)>(#name)

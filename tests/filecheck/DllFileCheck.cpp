@@ -29,7 +29,7 @@ const std::set<std::string> SpecifiedExports = {
     "_InvokeDialogue14", "_InvokeDialogue03", "_InvokeDialogue15", "_InvokeDialogue04",
     "_ReadIntFromINI", "_ReadStrFromINI", "_WriteIntToINI", "_WriteStrToINI", "_Play_Sound",
     "_OpenHLP", "_ShellExec", "_SaveSetupState", "_LoadSetupState", "_InvokeMesBox",
-    "_RegGlobalTerminate", "LogError", "GetDllVersion",
+    "_RegGlobalTerminate",
 };
 
 // Only system DLLs may be imported: the file must work on its own beside the host.

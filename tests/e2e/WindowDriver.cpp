@@ -1,0 +1,125 @@
+#include "WindowDriver.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+struct Search {
+    const char* className;
+    const std::string* caption;
+    HWND found;
+};
+
+BOOL CALLBACK Match(HWND window, LPARAM data)
+{
+    auto& search = *reinterpret_cast<Search*>(data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char className[256] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (process == GetCurrentProcessId() && IsWindowVisible(window) && std::strcmp(className, search.className) == 0 &&
+        WindowText(window) == *search.caption) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool OpenClipboardSoon()
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (OpenClipboard(nullptr))
+            return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
+
+}
+
+HWND WaitForWindow(const char* className, const std::string& caption, std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    do {
+        Search search{className, &caption, nullptr};
+        EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
+        if (search.found)
+            return search.found;
+        std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return nullptr;
+}
+
+bool WaitUntilGone(HWND window, std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (IsWindow(window) && IsWindowVisible(window)) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+void PressKey(HWND target, WPARAM key, bool alt)
+{
+    const LPARAM repeat = 1;
+    const LPARAM altDown = alt ? 1 << 29 : 0;
+    const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    const UINT up = alt ? WM_SYSKEYUP : WM_KEYUP;
+    PostMessageA(target, down, key, repeat | altDown);
+    PostMessageA(target, up, key, repeat | altDown | (LPARAM(3) << 30));
+}
+
+void ClickToolButton(HWND toolBar, int index)
+{
+    RECT button{};
+    SendMessageA(toolBar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&button));
+    const LPARAM at = MAKELPARAM((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+    PostMessageA(toolBar, WM_MOUSEMOVE, 0, at);
+    PostMessageA(toolBar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(toolBar, WM_LBUTTONUP, 0, at);
+}
+
+std::string WindowText(HWND window)
+{
+    const int length = GetWindowTextLengthA(window);
+    std::string text(length + 1, '\0');
+    text.resize(GetWindowTextA(window, text.data(), length + 1));
+    return text;
+}
+
+std::string ClipboardText()
+{
+    if (!OpenClipboardSoon())
+        return "<clipboard busy>";
+    std::string text = "<no text>";
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
+            text = bytes;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void SetClipboardText(const std::string& text)
+{
+    if (!OpenClipboardSoon())
+        return;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    if (!SetClipboardData(CF_TEXT, memory))
+        GlobalFree(memory);
+    CloseClipboard();
+}
+
+}

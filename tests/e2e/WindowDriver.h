@@ -1,0 +1,27 @@
+#pragma once
+// Drives windows of this process the way a user would, from a second thread: finds them by class
+// and caption, sends keys and clicks as window messages, reads the clipboard.
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+// A visible top-level window of this process with that class and caption, or null once the
+// timeout has passed.
+HWND WaitForWindow(const char* className, const std::string& caption, std::chrono::milliseconds timeout = 10s);
+// True once the window no longer exists or is hidden.
+bool WaitUntilGone(HWND window, std::chrono::milliseconds timeout = 5s);
+
+void PressKey(HWND target, WPARAM key, bool alt = false);
+// A left click on the tool-bar button at that index.
+void ClickToolButton(HWND toolBar, int index);
+
+std::string WindowText(HWND window);
+std::string ClipboardText();
+void SetClipboardText(const std::string& text);
+
+}
