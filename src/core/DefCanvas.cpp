@@ -25,12 +25,16 @@ DefCanvas::DefCanvas(int32_t width, int32_t height)
 {
 }
 
-void DefCanvas::Put(int64_t index, uint8_t value, IndexTest test)
+void DefCanvas::Test(int64_t index, IndexTest test) const
 {
     if (index >= Size)
         Fail(test.High);
     if (index < 0)
         Fail(test.Low);
+}
+
+void DefCanvas::Set(int64_t index, uint8_t value)
+{
     if (--WritesLeft < 0)
         throw CoreError("DEF frame draws more pixels than its canvas holds.");
     Pixels[size_t(index)] = value;

@@ -18,8 +18,15 @@ public:
     DefCanvas(int32_t width, int32_t height);
 
     // Raises the test's assertion failure, or CoreError for a run without a test, when the index
-    // lies outside the canvas; also raises once far more pixels were drawn than the canvas holds.
-    void Put(int64_t index, uint8_t value, IndexTest test);
+    // lies outside the canvas.
+    void Test(int64_t index, IndexTest test) const;
+    // Writes a tested index; raises once far more pixels were drawn than the canvas holds.
+    void Set(int64_t index, uint8_t value);
+    void Put(int64_t index, uint8_t value, IndexTest test)
+    {
+        Test(index, test);
+        Set(index, value);
+    }
     const uint8_t* Row(int64_t y) const { return Pixels.get() + y * Width; }
 
 private:

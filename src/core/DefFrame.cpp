@@ -25,6 +25,15 @@ constexpr IndexTest Format3Zero{938, 939};
 constexpr IndexTest Format3Literal{948, 949};
 constexpr IndexTest Untested{};
 
+// A byte of pixel codes. The offset tables may be read past the entry's end (only their first
+// entries count), but codes never are: a frame whose codes run out is damaged.
+uint8_t Code(const ByteReader& in, int64_t pos)
+{
+    if (pos < 0 || pos >= in.Size())
+        throw CoreError("DEF frame data runs past the end of the entry.");
+    return in.U8(pos);
+}
+
 }
 
 DefFrame::DefFrame(const DefSprite& sprite, uint32_t frame) : Sprite(sprite)
@@ -93,14 +102,17 @@ void DefFrame::DrawFormat1(DefCanvas& canvas) const
     for (int64_t r = 0; r < block.Height; ++r) {
         const int64_t rowStart = (block.Top + r) * w + block.Left;
         for (int64_t c = 0; c < block.Width;) {
-            const uint8_t code = in.U8(pos);
-            const int count = in.U8(pos + 1) + 1;
+            const uint8_t code = Code(in, pos);
+            const int count = Code(in, pos + 1) + 1;
             pos += 2;
             for (int i = 0; i < count; ++i, ++c) {
-                if (code == 0xFF)
-                    canvas.Put(rowStart + c, in.U8(pos++), Format1Literal);
-                else
+                if (code == 0xFF) {
+                    // The index is tested before the literal byte is read.
+                    canvas.Test(rowStart + c, Format1Literal);
+                    canvas.Set(rowStart + c, Code(in, pos++));
+                } else {
                     canvas.Put(rowStart + c, code, Format1Value);
+                }
             }
         }
     }
@@ -127,16 +139,18 @@ void DefFrame::DrawSegments(DefCanvas& canvas) const
         int64_t pos = DataStart + (entry < tableEntries ? in.U16(DataStart + 2 * entry) : 0);
         const int64_t rowStart = (block.Top + r) * w + block.Left;
         for (int64_t c = 0; c < block.Width;) {
-            const uint8_t code = in.U8(pos++);
+            const uint8_t code = Code(in, pos++);
             const int value = code >> 5;
             const int count = (code & 31) + 1;
             for (int i = 0; i < count; ++i, ++c) {
-                if (value == 0)
+                if (value == 0) {
                     canvas.Put(rowStart + c, 0, zeroTest);
-                else if (value == 7)
-                    canvas.Put(rowStart + c, in.U8(pos++), literalTest);
-                else
+                } else if (value == 7) {
+                    canvas.Test(rowStart + c, literalTest);
+                    canvas.Set(rowStart + c, Code(in, pos++));
+                } else {
                     canvas.Put(rowStart + c, uint8_t(format3 ? value : 2), Untested);
+                }
             }
         }
     }

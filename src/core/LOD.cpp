@@ -19,6 +19,7 @@ constexpr uint64_t HeaderSize = 12;
 constexpr uint64_t DirectoryPos = 92;
 constexpr size_t RecordSize = 32;
 constexpr size_t NameBytes = 12;
+constexpr uint64_t MaxInflateRatio = 1032;
 
 char Fold(char c)
 {
@@ -43,17 +44,25 @@ bool TLOD::OpenLOD()
         const int32_t count = ByteReader(header).I32(8);
         // Only the records a lookup can reach are kept.
         const size_t records = size_t(std::clamp(count, 0, DirectoryRecords));
-        std::vector<uint8_t> raw(records * RecordSize);
-        if (!file.Seek(DirectoryPos) || file.Read(raw.data(), raw.size()) != raw.size())
+        if (!file.Seek(DirectoryPos))
             return false;
-        std::vector<DirectoryEntry> entries(records);
-        const ByteReader directory(raw);
-        for (size_t i = 0; i < records; ++i) {
-            const int64_t at = int64_t(i * RecordSize);
-            std::memcpy(entries[i].Name, raw.data() + at, NameBytes);
-            entries[i].Offset = directory.U32(at + 16);
-            entries[i].Size = directory.U32(at + 20);
-            entries[i].PackedSize = directory.U32(at + 28);
+        std::vector<DirectoryEntry> entries;
+        entries.reserve(records);
+        uint8_t chunk[RecordSize * 256];
+        while (entries.size() < records) {
+            const size_t n = std::min<size_t>(records - entries.size(), 256);
+            if (file.Read(chunk, n * RecordSize) != n * RecordSize)
+                return false;
+            const ByteReader in(std::span<const uint8_t>(chunk, n * RecordSize));
+            for (size_t i = 0; i < n; ++i) {
+                const int64_t at = int64_t(i * RecordSize);
+                DirectoryEntry entry;
+                std::memcpy(entry.Name, chunk + at, NameBytes);
+                entry.Offset = in.U32(at + 16);
+                entry.Size = in.U32(at + 20);
+                entry.PackedSize = in.U32(at + 28);
+                entries.push_back(entry);
+            }
         }
         Entries = std::move(entries);
         Count = count;
@@ -117,11 +126,17 @@ bool TLOD::Extract(const DirectoryEntry& entry)
     if (entry.Size > MaxEntrySize)
         return false;
     InputFile file;
-    if (!file.Open(FileName) || !file.Seek(entry.Offset))
+    const auto fileSize = file.Open(FileName) ? file.Size() : std::nullopt;
+    if (!fileSize || !file.Seek(entry.Offset))
+        return false;
+    // What the file holds from the offset on bounds the entry before any buffer is taken: a stored
+    // entry must lie inside it, and deflate never expands its input more than 1032 times.
+    const uint64_t available = *fileSize > entry.Offset ? *fileSize - entry.Offset : 0;
+    const bool packed = entry.PackedSize != 0;
+    if (entry.Size > (packed ? available * MaxInflateRatio : available))
         return false;
     auto data = std::make_unique_for_overwrite<uint8_t[]>(entry.Size);
-    if (entry.PackedSize == 0) {
-        // A stored entry that runs past the end of the archive is a damaged one.
+    if (!packed) {
         if (file.Read(data.get(), entry.Size) != entry.Size)
             return false;
     } else if (!InflateFromFile(file, data.get(), entry.Size)) {

@@ -255,6 +255,8 @@ TEST(Def, HostileSpritesFailCleanly)
         {"frame header past the end", farFrame},
         {"group past the end", manyFrames},
         {"no groups", DefBuilder(0, 32, 32).Build()},
+        {"codes run past the end", DefBuilder(0, 16, 2).Group({{1, 10, 1, 0, 0, RowData({5, 0})}}).Build()},
+        {"literal past the end", DefBuilder(0, 16, 2).Group({{3, 3, 1, 0, 0, {0xE2, 1}}}).Build()},
         {"truncated header", Bytes(100, 1)},
     };
     for (const auto& c : cases)
