@@ -43,8 +43,15 @@ test: native win64
 demo: dll
 	scripts/wine-run.sh --timeout 1800 $(WIN)/preview.exe $(DIALOG)
 
-fuzz: native
-	cd $(NATIVE) && ctest -L fuzz-long --output-on-failure
+# The long fuzz sessions (VUDO_FUZZ_LONG_SECONDS each, 600 unless set; all targets at once) run in a
+# tree of their own inside the native one, so that the native tree keeps only the short sessions
+# that `make test` runs.
+FUZZ_LONG := $(NATIVE)/fuzz-long
+fuzz: setup
+	cmake -S . -B $(FUZZ_LONG) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DVUDO_FUZZ_LONG=ON $(if $(VUDO_FUZZ_LONG_SECONDS),-DVUDO_FUZZ_LONG_SECONDS=$(VUDO_FUZZ_LONG_SECONDS))
+	cmake --build $(FUZZ_LONG) -j $(JOBS)
+	cd $(FUZZ_LONG) && ctest -L fuzz-long --output-on-failure --verbose -j $(JOBS)
 
 bench: setup
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DVUDO_BENCH=ON
