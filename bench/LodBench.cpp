@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -125,6 +126,7 @@ void Floor(benchmark::State& state)
 // Keeps each benchmark's mean time beside the console output.
 class Recorder : public benchmark::ConsoleReporter {
 public:
+    Recorder() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
@@ -155,6 +157,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&recorder);
 
     const auto& t = recorder.Microseconds;
+    if (t.size() != std::size(benchmarks))
+        return 0;  // a filter left some out: no ratio
     const double steps = t.at("OpenArchive2000Entries") + t.at("FindAndInflatePcx800x600") +
                          t.at("ConvertPcxToBmpInMemory");
     std::printf("\npicture entry: %zu bytes, packed %zu bytes\n", Data().Entry.size(), Data().Packed.size());

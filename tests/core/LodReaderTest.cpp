@@ -182,7 +182,7 @@ TEST_F(LodReader, DamagedEntriesFailCleanly)
         {"size over 5,000,000", false,
          [](Bytes& a, size_t, size_t) { ByteWriter::PutU32(a, LodBuilder::SizeField(0), 5000001); }},
         {"packed stream cut short", true, [](Bytes& a, size_t p, size_t s) { a.resize(p + s / 2); }},
-        {"packed stream damaged", true, [](Bytes& a, size_t p, size_t) { a[p + 2] = 0xFF; }},
+        {"packed stream damaged", true, [](Bytes& a, size_t, size_t) { LodBuilder::BreakPackedEntry(a, 0); }},
         {"not a zlib stream", true, [](Bytes& a, size_t p, size_t) { a[p] = 0x00; }},
         {"stream ends before the size", true,
          [](Bytes& a, size_t, size_t) { ByteWriter::PutU32(a, LodBuilder::SizeField(0), 4001); }},
