@@ -21,16 +21,18 @@ constexpr COLORREF ImageMaskColour = RGB(255, 0, 255);
 constexpr COLORREF Silver = RGB(192, 192, 192);
 constexpr LPARAM AltDownBit = 1 << 29;
 
+enum Command { CloseCommand = 1, CopyCommand = 2 };
+
 struct ToolButton {
     const char* caption;
     const char* imageResource;
-    int command;
+    Command command;
 };
 
 // ToolButton1 and ToolButton2; their images go into ImageList1 in this order.
 const ToolButton ToolButtons[] = {
-    {"Close", "MESBOXCLOSE", 1},
-    {"Copy", "MESBOXCOPY", 2},
+    {"Close", "MESBOXCLOSE", CloseCommand},
+    {"Copy", "MESBOXCOPY", CopyCommand},
 };
 
 HBITMAP LoadBitmapResource(const char* name)
@@ -263,9 +265,9 @@ LRESULT TMesBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     const HWND window = form_.get();
     switch (message) {
     case WM_COMMAND:
-        if (reinterpret_cast<HWND>(lParam) == ToolBar1 && LOWORD(wParam) == ToolButtons[0].command)
+        if (reinterpret_cast<HWND>(lParam) == ToolBar1 && LOWORD(wParam) == CloseCommand)
             ToolButton1Click();
-        else if (reinterpret_cast<HWND>(lParam) == ToolBar1 && LOWORD(wParam) == ToolButtons[1].command)
+        else if (reinterpret_cast<HWND>(lParam) == ToolBar1 && LOWORD(wParam) == CopyCommand)
             ToolButton2Click();
         return 0;
     case WM_CTLCOLORSTATIC:
