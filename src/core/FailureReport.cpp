@@ -1,0 +1,126 @@
+#include "core/FailureReport.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/Exception.h"
+
+namespace core {
+
+namespace {
+
+constexpr const char* MaintainersAddress = "vudovez1-bugs@users.noreply.invalid";
+
+constexpr struct {
+    const char* name;
+    int32_t MemoryStatus::*figure;
+} MemoryFigures[] = {
+    {"TotalAddrSpace", &MemoryStatus::TotalAddrSpace},
+    {"TotalUncommitted", &MemoryStatus::TotalUncommitted},
+    {"TotalCommitted", &MemoryStatus::TotalCommitted},
+    {"TotalAllocated", &MemoryStatus::TotalAllocated},
+    {"TotalFree", &MemoryStatus::TotalFree},
+    {"FreeSmall", &MemoryStatus::FreeSmall},
+    {"FreeBig", &MemoryStatus::FreeBig},
+    {"Unused", &MemoryStatus::Unused},
+    {"Overhead", &MemoryStatus::Overhead},
+    {"HeapErrorCode", &MemoryStatus::HeapErrorCode},
+};
+
+}
+
+CaughtFailure CaughtFailure::Current()
+{
+    CaughtFailure failure;
+    try {
+        throw;
+    } catch (const Exception& e) {
+        failure.message = e.Message();
+        failure.exceptAddress = e.Address();
+        failure.helpContext = e.HelpContext();
+    } catch (const std::exception& e) {
+        failure.message = e.what();
+    } catch (...) {
+        failure.message = "Unknown exception";
+    }
+    return failure;
+}
+
+FailureReport::FailureReport(const HostMemory& memory, std::string head, std::string logPath)
+    : memory_(memory), head_(std::move(head)), logPath_(std::move(logPath))
+{
+}
+
+std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure& failure, uintptr_t parentWindow,
+                                const std::vector<ReportValue>& arguments,
+                                const std::optional<RecordDump>& dump) const
+{
+    std::string text = head_ + "\r\nCurrent status of the memory: ";
+    const char* separator = "";
+    for (const auto& figure : MemoryFigures) {
+        text += separator;
+        text += figure.name;
+        text += " = " + std::to_string(status.*figure.figure);
+        separator = ", ";
+    }
+    text += "\r\n" + ExceptionLine(failure);
+    text += ",\r\nParentWindow: ";
+    AppendGuarded(text, ReportValue::Held("ParentWindow", ReportKind::Address, parentWindow));
+    for (const ReportValue& argument : arguments) {
+        text += ",\r\n" + argument.Name() + ": ";
+        AppendGuarded(text, argument);
+    }
+    if (dump) {
+        text += ",\r\n" + dump->name + ":\r\n{";
+        separator = "";
+        for (const ReportValue& field : dump->fields) {
+            text += separator + field.Name() + "=";
+            AppendGuarded(text, field);
+            separator = ",\r\n ";
+        }
+        text += '}';
+    }
+    return text + "\r\n" + ClosingLine();
+}
+
+std::string FailureReport::Short(const CaughtFailure& failure) const
+{
+    return head_ + "\tException: \"" + failure.message + " (" + std::to_string(failure.helpContext) + ")\"\t" +
+           ClosingLine();
+}
+
+std::string FailureReport::Callback(const CaughtFailure& failure, std::string_view callee, uintptr_t callback,
+                                    const std::vector<ReportValue>& arguments) const
+{
+    std::string text = head_ + "\t" + ExceptionLine(failure) + "\r\n";
+    text += callee;
+    text += HexAddress(callback);
+    for (const ReportValue& argument : arguments) {
+        text += ",\r\n " + argument.Name() + "=";
+        AppendGuarded(text, argument);
+    }
+    return text + "\r\n" + ClosingLine();
+}
+
+std::string FailureReport::ExceptionLine(const CaughtFailure& failure) const
+{
+    return "Exception: \"" + failure.message + "\", ExceptAddr: " + HexAddress(failure.exceptAddress) +
+           ", ErrorAddr: " + HexAddress(failure.errorAddress);
+}
+
+std::string FailureReport::ClosingLine() const
+{
+    return "SEND THIS MESSAGE OR FILE \"" + logPath_ + "\" (ZIPPED) TO " + MaintainersAddress;
+}
+
+void FailureReport::AppendGuarded(std::string& text, const ReportValue& value) const
+{
+    // The value is appended only once it is whole, so a failed read leaves just its label.
+    try {
+        text += value.Format(memory_);
+    } catch (...) {
+        text += "ERROR!";
+    }
+}
+
+}
