@@ -1,0 +1,217 @@
+#include "ui/Bitmap.h"
+
+#include <algorithm>
+#include <utility>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "ui/BmpReader.h"
+#include "ui/Error.h"
+
+namespace ui {
+
+namespace {
+
+// Larger pictures are refused rather than allocated.
+constexpr long long MaxPixels = 1LL << 26;
+
+GdiHandle<HBITMAP> CreateDib(int width, int height, std::uint32_t** bits)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* data = nullptr;
+    GdiHandle<HBITMAP> dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &data, nullptr, 0));
+    if (!dib)
+        throw Error("Out of system resources: cannot create a bitmap of " + std::to_string(width) + " x " +
+                    std::to_string(height));
+    *bits = static_cast<std::uint32_t*>(data);
+    return dib;
+}
+
+void CheckSize(long long width, long long height)
+{
+    if (width < 0 || height < 0 || width * height > MaxPixels)
+        throw Error("Bitmap image is not valid");
+}
+
+}
+
+Bitmap::Bitmap(int width, int height)
+{
+    SetSize(width, height);
+}
+
+Bitmap::Bitmap(const Bitmap& other) : Graphic()
+{
+    *this = other;
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other)
+{
+    if (this == &other)
+        return *this;
+    std::uint32_t* bits = nullptr;
+    GdiHandle<HBITMAP> dib;
+    if (other.width_ > 0 && other.height_ > 0) {
+        dib = CreateDib(other.width_, other.height_, &bits);
+        std::memcpy(bits, other.Bits(), size_t(other.width_) * other.height_ * 4);
+    }
+    Replace(std::move(dib), bits, other.width_, other.height_);
+    transparent_ = other.transparent_;
+    transparentColor_ = other.transparentColor_;
+    Changed();
+    return *this;
+}
+
+Bitmap::Bitmap(Bitmap&& other) : Graphic()
+{
+    *this = std::move(other);
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other)
+{
+    if (this == &other)
+        return *this;
+    // The pixels leave other's device context before they change hands.
+    other.canvas_.reset();
+    other.dc_.reset();
+    Replace(std::move(other.dib_), std::exchange(other.bits_, nullptr), std::exchange(other.width_, 0),
+            std::exchange(other.height_, 0));
+    transparent_ = other.transparent_;
+    transparentColor_ = other.transparentColor_;
+    Changed();
+    return *this;
+}
+
+Bitmap::~Bitmap()
+{
+    canvas_.reset();
+    if (dc_)
+        SelectObject(dc_->Get(), dcOriginal_);
+}
+
+void Bitmap::Replace(GdiHandle<HBITMAP> dib, std::uint32_t* bits, int width, int height)
+{
+    if (dc_) {
+        HGDIOBJ previous = SelectObject(dc_->Get(), dib ? HGDIOBJ(dib.Get()) : dcOriginal_);
+        if (!dcOriginal_)
+            dcOriginal_ = previous;
+    }
+    dib_ = std::move(dib);
+    bits_ = bits;
+    width_ = width;
+    height_ = height;
+}
+
+void Bitmap::SetSize(int width, int height)
+{
+    CheckSize(width, height);
+    if (width == width_ && height == height_)
+        return;
+    std::uint32_t* bits = nullptr;
+    GdiHandle<HBITMAP> dib;
+    if (width > 0 && height > 0) {
+        dib = CreateDib(width, height, &bits);
+        std::fill_n(bits, size_t(width) * height, 0xFFFFFFu);
+        const std::uint32_t* old = Bits();
+        int rows = std::min(height, height_);
+        int columns = std::min(width, width_);
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(bits + size_t(y) * width, old + size_t(y) * width_, size_t(columns) * 4);
+    }
+    Replace(std::move(dib), bits, width, height);
+    Changed();
+}
+
+void Bitmap::LoadFromFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw Error("Cannot open file \"" + path + "\"");
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    Bitmap decoded = DecodeBmp(bytes);
+    decoded.transparent_ = transparent_;
+    decoded.transparentColor_ = transparentColor_;
+    *this = std::move(decoded);
+}
+
+HDC Bitmap::Dc() const
+{
+    if (!dc_) {
+        dc_ = std::make_unique<MemoryDc>();
+        if (dib_)
+            dcOriginal_ = SelectObject(dc_->Get(), dib_.Get());
+    }
+    return dc_->Get();
+}
+
+ui::Canvas& Bitmap::Canvas()
+{
+    if (!canvas_) {
+        canvas_ = std::make_unique<ui::Canvas>(Dc());
+        canvas_->OnChange = [this] { Changed(); };
+    }
+    return *canvas_;
+}
+
+std::uint32_t* Bitmap::Bits()
+{
+    GdiFlush();
+    return bits_;
+}
+
+const std::uint32_t* Bitmap::Bits() const
+{
+    GdiFlush();
+    return bits_;
+}
+
+Color Bitmap::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return Color(CLR_INVALID);
+    std::uint32_t p = Bits()[size_t(y) * width_ + x];
+    return Color(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+}
+
+void Bitmap::SetTransparent(bool transparent)
+{
+    if (transparent_ == transparent)
+        return;
+    transparent_ = transparent;
+    Changed();
+}
+
+Color Bitmap::TransparentColor() const
+{
+    if (transparentColor_)
+        return *transparentColor_;
+    return Pixel(0, height_ - 1);
+}
+
+void Bitmap::SetTransparentColor(Color color)
+{
+    transparentColor_ = color;
+    Changed();
+}
+
+void Bitmap::Draw(HDC dc, const Rect& dest) const
+{
+    if (Empty())
+        return;
+    if (transparent_) {
+        TransparentBlt(dc, dest.left, dest.top, dest.Width(), dest.Height(), Dc(), 0, 0, width_, height_,
+                       ColorToRgb(TransparentColor()));
+    } else {
+        StretchBlt(dc, dest.left, dest.top, dest.Width(), dest.Height(), Dc(), 0, 0, width_, height_, SRCCOPY);
+    }
+}
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+#include "ui/Container.h"
+
+namespace ui {
+
+class WindowClass;
+
+// A windowed container without bevel or caption. Hiding or disabling it hides or disables
+// everything in it.
+class Panel : public Container {
+public:
+    Panel();
+    ~Panel() override;
+
+protected:
+    HWND CreateWindowHandle(HWND parent) override;
+
+private:
+    std::shared_ptr<WindowClass> windowClass_;
+};
+
+}

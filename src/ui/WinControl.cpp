@@ -1,0 +1,223 @@
+#include "ui/WinControl.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "ui/Error.h"
+#include "ui/Form.h"
+#include "ui/HandlerGuard.h"
+#include "ui/Screen.h"
+
+namespace ui {
+
+namespace {
+
+const char* const WrapperProperty = "VudoVez1.Control";
+
+}
+
+WinControl::~WinControl()
+{
+    DestroyHandle();
+}
+
+WinControl* WinControl::FromHandle(HWND hwnd)
+{
+    return hwnd ? static_cast<WinControl*>(GetPropA(hwnd, WrapperProperty)) : nullptr;
+}
+
+void WinControl::CreateHandle(HWND parent)
+{
+    HWND hwnd = CreateWindowHandle(parent);
+    if (!hwnd)
+        throw Error("Cannot create a window for " + Name());
+    hwnd_ = hwnd;
+    SetPropA(hwnd_, WrapperProperty, this);
+    appliedFont_ = Font();
+    SendMessageA(hwnd_, WM_SETFONT, WPARAM(appliedFont_.Handle()), FALSE);
+    if (!Enabled())
+        EnableWindow(hwnd_, FALSE);
+    if (GetWindowLongA(hwnd_, GWL_STYLE) & WS_CHILD)
+        SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    HandleCreated();
+    if (Visible() && !AsForm())
+        ShowWindow(hwnd_, SW_SHOWNA);
+}
+
+void WinControl::Subclass(HWND hwnd)
+{
+    hwnd_ = hwnd;
+    SetWindowSubclass(hwnd_, SubclassProc, 1, DWORD_PTR(this));
+    subclassed_ = true;
+}
+
+void WinControl::Detach()
+{
+    if (!hwnd_)
+        return;
+    RemovePropA(hwnd_, WrapperProperty);
+    if (subclassed_)
+        RemoveWindowSubclass(hwnd_, SubclassProc, 1);
+    subclassed_ = false;
+}
+
+void WinControl::DestroyHandle()
+{
+    if (!hwnd_)
+        return;
+    // Unhooked first: the window's last messages must not reach a wrapper being torn down.
+    Detach();
+    DestroyWindow(std::exchange(hwnd_, nullptr));
+}
+
+LRESULT CALLBACK WinControl::OwnWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* control = static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        control->hwnd_ = hwnd;
+        SetPropA(hwnd, WrapperProperty, control);
+    }
+    if (WinControl* control = FromHandle(hwnd))
+        return control->Receive(message, wParam, lParam);
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK WinControl::SubclassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR data)
+{
+    return reinterpret_cast<WinControl*>(data)->Receive(message, wParam, lParam);
+}
+
+LRESULT WinControl::Receive(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCDESTROY) {
+        HWND hwnd = hwnd_;
+        bool subclassed = subclassed_;
+        Detach();
+        hwnd_ = nullptr;
+        return subclassed ? DefSubclassProc(hwnd, message, wParam, lParam)
+                          : DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+    LRESULT result = 0;
+    bool handled = true;
+    // A failed handler counts as handled: the default handling must not act on a key or a
+    // message that our code meant to stop.
+    Guarded(OwnerForm(), [&] { handled = HandleMessage(message, wParam, lParam, result); });
+    return handled ? result : DefaultHandling(message, wParam, lParam);
+}
+
+LRESULT WinControl::DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (subclassed_)
+        return DefSubclassProc(hwnd_, message, wParam, lParam);
+    return DefWindowProcA(hwnd_, message, wParam, lParam);
+}
+
+bool WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        if (!HandleKey(message, wParam, lParam)) {
+            result = 0;
+            return true;
+        }
+        result = DefaultHandling(message, wParam, lParam);
+        return true;
+    case WM_SETFOCUS:
+        if (Form* form = OwnerForm())
+            form->FocusArrived(*this, HWND(wParam));
+        return false;
+    case WM_CONTEXTMENU:
+        if (auto handler = OnContextPopup) {
+            Point at = ScreenToClient({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            bool handledByControl = false;
+            handler(*this, at, handledByControl);
+            if (handledByControl) {
+                result = 0;
+                return true;
+            }
+        }
+        return false;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT && Screen::Instance().Cursor() != 0) {
+            ::SetCursor(Screen::Instance().CursorHandle(Screen::Instance().Cursor()));
+            result = TRUE;
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+bool WinControl::HandleNotification(UINT, WPARAM, LPARAM, LRESULT&)
+{
+    return false;
+}
+
+bool WinControl::HandleKey(UINT message, WPARAM& wParam, LPARAM lParam)
+{
+    bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+    if (Form* form = OwnerForm())
+        return form->DispatchKey(*this, down, wParam, lParam);
+    return true;
+}
+
+bool WinControl::Focused() const
+{
+    return hwnd_ && GetFocus() == hwnd_;
+}
+
+void WinControl::SetFocus()
+{
+    if (hwnd_)
+        ::SetFocus(hwnd_);
+}
+
+void WinControl::Invalidate()
+{
+    if (hwnd_ && !Retired())
+        InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void WinControl::Update()
+{
+    if (hwnd_)
+        UpdateWindow(hwnd_);
+}
+
+void WinControl::BoundsChanged(const Rect&)
+{
+    if (hwnd_)
+        MoveWindow(hwnd_, Left(), Top(), Width(), Height(), TRUE);
+}
+
+void WinControl::VisibleChanged()
+{
+    if (hwnd_ && !Retired())
+        ShowWindow(hwnd_, Visible() ? SW_SHOWNA : SW_HIDE);
+}
+
+void WinControl::EnabledChanged()
+{
+    if (hwnd_)
+        EnableWindow(hwnd_, Enabled());
+}
+
+void WinControl::FontChanged()
+{
+    if (!hwnd_)
+        return;
+    appliedFont_ = Font();
+    SendMessageA(hwnd_, WM_SETFONT, WPARAM(appliedFont_.Handle()), TRUE);
+}
+
+void WinControl::Retiring()
+{
+    if (hwnd_)
+        ShowWindow(hwnd_, SW_HIDE);
+}
+
+}

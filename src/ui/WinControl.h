@@ -1,0 +1,73 @@
+#pragma once
+#include <windows.h>
+
+#include "ui/Control.h"
+
+namespace ui {
+
+// A control with a window of its own: a container of ours (form, panel) or a system control
+// (edit, list box, ...). The window is made when the control joins a parent that has one.
+class WinControl : public Control {
+public:
+    ~WinControl() override;
+
+    bool Windowed() const override { return true; }
+    HWND Handle() const { return hwnd_; }
+    bool HandleAllocated() const { return hwnd_ != nullptr; }
+
+    bool Focused() const;
+    void SetFocus();
+
+    void Invalidate() override;
+    void Update() override;
+
+    // The wrapper of one of our windows, or null.
+    static WinControl* FromHandle(HWND hwnd);
+
+    KeyEvent OnKeyDown;
+    KeyEvent OnKeyUp;
+    ContextPopupEvent OnContextPopup;
+
+protected:
+    WinControl() = default;
+
+    // Makes the window (hidden, at the control's bounds) as a child of parent.
+    virtual HWND CreateWindowHandle(HWND parent) = 0;
+    // The window exists and carries the control's bounds, visibility, state and font.
+    virtual void HandleCreated() {}
+    void CreateHandle(HWND parent);
+    void DestroyHandle();
+
+    // Handles a message of the control's window; false passes it on to the default handling.
+    virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // Messages that the parent window receives about this control (WM_COMMAND, WM_DRAWITEM,
+    // WM_CTLCOLOR...); false leaves them to the default handling.
+    virtual bool HandleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    virtual LRESULT DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // A window procedure for window classes of our own: creation passes the wrapper as lpParam.
+    static LRESULT CALLBACK OwnWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Hooks a system control's new window to its wrapper.
+    void Subclass(HWND hwnd);
+
+    void BoundsChanged(const Rect& oldBounds) override;
+    void VisibleChanged() override;
+    void EnabledChanged() override;
+    void FontChanged() override;
+    void Retiring() override;
+
+private:
+    friend class Container;
+
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR data);
+    LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
+    bool HandleKey(UINT message, WPARAM& wParam, LPARAM lParam);
+    void Detach();
+
+    HWND hwnd_ = nullptr;
+    bool subclassed_ = false;
+    ui::Font appliedFont_;
+};
+
+}

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "UiTestSupport.h"
+#include "ui/Edit.h"
+#include "ui/Error.h"
+#include "ui/MessagePump.h"
+#include "ui/Timer.h"
+
+namespace {
+
+TEST(FormTest, BorderlessChildOfTheHostThatStartsHidden)
+{
+    uitest::HostWindow& host = uitest::HostWindow::Shared();
+    ui::Form form(host.Handle());
+    form.SetBounds(30, 40, 250, 150);
+    EXPECT_EQ(GetParent(form.Handle()), host.Handle());
+    EXPECT_FALSE(IsWindowVisible(form.Handle()));
+
+    int shown = 0;
+    form.OnShow = [&](ui::Component&) { ++shown; };
+    form.Show();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(IsWindowVisible(form.Handle()));
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    EXPECT_EQ(client.right, 250);
+    EXPECT_EQ(client.bottom, 150);
+    EXPECT_EQ(form.ClientWidth(), 250);
+
+    // Closing hides; the form's owner frees it.
+    SendMessageA(form.Handle(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(form.Handle()));
+    EXPECT_FALSE(form.Visible());
+}
+
+TEST(FormTest, FocusGoesToTheActiveControlAndNeedsAShownEnabledForm)
+{
+    uitest::HostWindow& host = uitest::HostWindow::Shared();
+    auto form = uitest::ShownForm(host, 200, 100);
+    ui::Edit& edit = form->Add(std::make_unique<ui::Edit>());
+    edit.SetBounds(5, 5, 80, 20);
+    int activations = 0;
+    form->OnActivate = [&](ui::Component&) { ++activations; };
+
+    form->SetFocus();
+    EXPECT_EQ(GetFocus(), form->Handle());
+    EXPECT_EQ(activations, 1);
+    edit.SetFocus();
+    EXPECT_EQ(form->ActiveControl(), &edit);
+    ::SetFocus(host.Handle());
+    form->SetFocus();
+    EXPECT_EQ(GetFocus(), edit.Handle());
+    EXPECT_EQ(activations, 2);
+
+    form->SetEnabled(false);
+    EXPECT_THROW(form->SetFocus(), ui::Error);
+    form->SetEnabled(true);
+    form->Hide();
+    EXPECT_THROW(form->SetFocus(), ui::Error);
+}
+
+TEST(FormTest, ProcessMessagesKeepsAQuitForTheLoop)
+{
+    PostQuitMessage(7);
+    ui::ProcessMessages();
+    EXPECT_TRUE(ui::QuitReceived());
+    ui::RepostQuit();
+    EXPECT_FALSE(ui::QuitReceived());
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 7u);
+}
+
+TEST(TimerTest, TicksThroughTheThreadsMessagesAndKeepsItsHandlersException)
+{
+    uitest::HostWindow& host = uitest::HostWindow::Shared();
+    ui::Form form(host.Handle());
+    ui::Timer& timer = form.AddComponent(std::make_unique<ui::Timer>(&form));
+    int ticks = 0;
+    timer.SetInterval(10);
+    timer.OnTimer = [&](ui::Component&) {
+        if (++ticks == 3)
+            throw std::runtime_error("tick failed");
+    };
+    uitest::Pump(150);
+    EXPECT_GE(ticks, 3);
+    EXPECT_THROW(form.RethrowHandlerError(), std::runtime_error);
+
+    timer.SetEnabled(false);
+    int stopped = ticks;
+    uitest::Pump(60);
+    EXPECT_EQ(ticks, stopped);
+}
+
+}
