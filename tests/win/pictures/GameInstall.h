@@ -21,6 +21,8 @@ public:
     void WriteArchive(const std::string& name, const fixtures::Bytes& bytes) const;
     // Sets "AppPath" to another string, or (empty) removes the value.
     static void SetAppPathValue(const std::string& value);
+    // Gives "AppPath" a number instead of a string.
+    static void SetAppPathNumber(DWORD value);
 
 private:
     fixtures::TempDir dir_;

@@ -267,7 +267,7 @@ TEST_F(LoadImageTest, ErrorPictureIsRedCrossHatchedInBlack)
     EXPECT_GT(up, 50);
 }
 
-TEST_F(LoadImageTest, AppPathMissingOrNoFolderGivesTheQuestionMarkPath)
+TEST_F(LoadImageTest, AppPathMissingOrNoFolderGivesTheQuestionMarkPathAndAnUnreadableOneRaises)
 {
     for (const std::string value : {"", "C:\\no such folder"}) {
         picturetest::GameInstall::SetAppPathValue(value);
@@ -275,6 +275,9 @@ TEST_F(LoadImageTest, AppPathMissingOrNoFolderGivesTheQuestionMarkPath)
                   "<Utils; ExtractPCX; line 338>\tProblems at LOD opening. File name \"?\\Data\\k7sprite.lod\".")
             << value;
     }
+    // An unreadable value is no loader failure: it reaches the caller.
+    picturetest::GameInstall::SetAppPathNumber(1);
+    EXPECT_THROW(foundation::ExtractPCX(reader, "k7sprite.lod;a.pcx;0;0", *image, false), ui::Error);
 }
 
 TEST_F(LoadImageTest, PictureFilesLoadByTheirExtension)
