@@ -91,11 +91,12 @@ std::unique_ptr<Control> MakeControl(ControlClass controlClass)
 void ApplyClassProps(Control& control, const StoredProps& p)
 {
     if (auto* label = dynamic_cast<Label*>(&control)) {
+        // First, so that a label that does not size itself keeps its stored bounds.
+        if (p.autoSize) label->SetAutoSize(*p.autoSize);
         if (p.alignment) label->SetAlignment(*p.alignment);
         if (p.layout) label->SetLayout(*p.layout);
         if (p.wordWrap) label->SetWordWrap(*p.wordWrap);
         if (p.transparent) label->SetTransparent(*p.transparent);
-        if (p.autoSize) label->SetAutoSize(*p.autoSize);
         // Set after the name, so a stored label without a caption shows none.
         label->SetCaption(std::string(p.caption));
     } else if (auto* image = dynamic_cast<Image*>(&control)) {

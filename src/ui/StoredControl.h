@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ui/ControlBuilder.h"
+#include "ui/Form.h"
 
 namespace ui {
 

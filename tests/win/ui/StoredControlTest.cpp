@@ -34,6 +34,9 @@ const ui::StoredControl<SampleDialog> SampleDialog::Controls[] = {
     {"BG", ui::ControlClass::Image, "MainPanel", {0, 0, 180, 100}},
     {"Label1", ui::ControlClass::Label, "MainPanel", {10, 10, 60, 13},
      {.alignment = ui::Alignment::Center, .autoSize = false, .transparent = true}},
+    {"Label2", ui::ControlClass::Label, "MainPanel", {10, 70, 60, 40},
+     {.caption = "A caption longer than the label", .autoSize = false, .wordWrap = true}},
+    {"Label3", ui::ControlClass::Label, "MainPanel", {10, 90, 60, 40}, {.caption = "Sized"}},
     {"Button1", ui::ControlClass::Image, "MainPanel", {100, 60, 64, 30}, {},
      {.mouseDown = &SampleDialog::Button1MouseDown}},
     {"Edit1", ui::ControlClass::Edit, "MainPanel", {10, 40, 80, 19}, {.maxLength = 31, .border = false},
@@ -54,9 +57,9 @@ TEST(StoredControlTest, BuildsTheTreeInTableOrderAndFindsControlsByName)
     ui::Form& form = dialog.form;
 
     auto& panel = form.Find<ui::Panel>("mainpanel");
-    ASSERT_EQ(panel.Children().size(), 4u);
+    ASSERT_EQ(panel.Children().size(), 6u);
     EXPECT_EQ(panel.Children()[0]->Name(), "BG");
-    EXPECT_EQ(panel.Children()[3]->Name(), "Edit1");
+    EXPECT_EQ(panel.Children()[5]->Name(), "Edit1");
     EXPECT_EQ(panel.Color(), 0x102439);
     EXPECT_EQ(GetParent(form.Find<ui::Edit>("Edit1").Handle()), panel.Handle());
 
@@ -64,6 +67,10 @@ TEST(StoredControlTest, BuildsTheTreeInTableOrderAndFindsControlsByName)
     EXPECT_EQ(label.Caption(), "");
     EXPECT_EQ(label.Width(), 60);
     EXPECT_EQ(label.Alignment(), ui::Alignment::Center);
+    // Stored bounds stand unless the label sizes itself to its caption.
+    EXPECT_EQ(form.Find<ui::Label>("Label2").Width(), 60);
+    EXPECT_EQ(form.Find<ui::Label>("Label2").Height(), 40);
+    EXPECT_LT(form.Find<ui::Label>("Label3").Height(), 40);
     EXPECT_EQ(form.Find<ui::Label>("Hint").Caption(), "?");
     EXPECT_FALSE(form.Find<ui::Label>("Hint").Visible());
     EXPECT_EQ(form.Find<ui::Edit>("Edit1").MaxLength(), 31);
