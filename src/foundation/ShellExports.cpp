@@ -3,9 +3,9 @@
 #include "VudoVez1Api.h"
 #include "foundation/HostAddress.h"
 #include "foundation/ProcessHostMemory.h"
+#include "foundation/SkinHelpers.h"
 
 #include <windows.h>
-#include <mmsystem.h>
 #include <shellapi.h>
 
 using foundation::HostAddress;
@@ -13,11 +13,7 @@ using foundation::HostAddress;
 extern "C" void __cdecl _Play_Sound(const char* path)
 {
     try {
-        const std::string file = foundation::ProcessHostMemory().ReadText(HostAddress(path));
-        const DWORD attributes = GetFileAttributesA(file.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return;
-        PlaySoundA(file.c_str(), nullptr, SND_ASYNC);
+        foundation::PlaySoundFile(foundation::ProcessHostMemory().ReadText(HostAddress(path)));
     } catch (...) {
     }
 }

@@ -1,0 +1,102 @@
+#include "dialogs/frame/FrameContext.h"
+
+#include <windows.h>
+
+#include <utility>
+
+#include "core/FontRule.h"
+#include "foundation/SkinHelpers.h"
+#include "ui/Bitmap.h"
+#include "ui/Canvas.h"
+#include "ui/Font.h"
+#include "ui/Form.h"
+#include "ui/Image.h"
+#include "ui/IniFile.h"
+#include "ui/StringList.h"
+
+namespace dialogs {
+
+namespace {
+
+bool IsFile(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}
+
+FrameContext::FrameContext(const DialogProfile& profile, std::string resDir, std::string hostDir, uint8_t playsnd)
+    : Playsnd(playsnd),
+      profile_(profile),
+      log_(profile.unit, profile.function, hostDir + "\\VudoVez1.dll_Errors.log"),
+      resDir_(std::move(resDir)),
+      hostDir_(std::move(hostDir))
+{
+}
+
+FrameContext::~FrameContext() = default;
+
+void FrameContext::ReadFontGroup(const ui::IniFile& ini, const FontGroup& group, ui::Font& font,
+                                 int pixelsPerInch) const
+{
+    const std::string section = profile_.section;
+    const std::string prefix = group.prefix;
+    font.SetName(ini.ReadString(section, prefix + "FontName", group.nameDefault));
+    font.SetColor(ini.ReadInteger(section, prefix + "FontColor", group.colourDefault));
+    if (group.hasSize)
+        if (const auto height = core::FontHeight(ini.ReadInteger(section, prefix + "FontSize", 10), pixelsPerInch))
+            font.SetHeight(*height);
+    if (group.hasStyle)
+        font.SetStyle(ui::FontStyle(core::FontStyleBits(ini.ReadString(section, prefix + "FontStyle", group.styleDefault))));
+}
+
+void FrameContext::LoadTxtRes()
+{
+    const std::string path = SkinPath(TxtResFile);
+    if (!IsFile(path)) {
+        log_.Write(profile_.lines.txtResMissing, "\tFile \"" + path + "\" not found.");
+        return;
+    }
+    ui::StringList lines;
+    lines.LoadFromFile(path);
+    txtRes_.clear();
+    for (int i = 0; i < lines.Count(); ++i)
+        txtRes_.push_back(lines[i]);
+}
+
+std::string FrameContext::TxtResLine(size_t n, int messageLine) const
+{
+    if (n < txtRes_.size())
+        return txtRes_[n];
+    if (profile_.txtRes != TxtResUse::NoLineMessage) {
+        const std::string path = profile_.txtRes == TxtResUse::FixedName ? resDir_ + "\\TXTRes.txt" : SkinPath(TxtResFile);
+        log_.Write(messageLine, "\tLine #" + std::to_string(n) + " in \"" + path + "\" not found.");
+    }
+    return {};
+}
+
+void FrameContext::LoadStrips(ui::Form& form)
+{
+    for (const StripFile& strip : profile_.strips) {
+        auto bitmap = std::make_unique<ui::Bitmap>();
+        const std::string path = SkinPath(strip.file);
+        if (IsFile(path))
+            bitmap->LoadFromFile(path);
+        else
+            log_.Write(profile_.lines.stripMissing, "\tFile \"" + path + "\" not found.");
+        if (bitmap->Width() > 0) {
+            const ui::Rect normal{0, 0, StripCellWidth, StripCellHeight};
+            form.Find<ui::Image>(strip.button).Canvas().CopyRect(normal, bitmap->Canvas(), normal);
+        }
+        strips_.push_back(std::move(bitmap));
+    }
+}
+
+void FrameContext::Click() const
+{
+    if (SoundOn)
+        foundation::PlaySoundFile(SkinPath("snd1.wav"));
+}
+
+}

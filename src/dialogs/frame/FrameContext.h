@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/frame/DialogProfile.h"
+#include "dialogs/frame/FrameLog.h"
+
+namespace ui {
+class Bitmap;
+class Font;
+class Form;
+class IniFile;
+}
+
+namespace dialogs {
+
+// A font group of a dialog's own section: prefix + FontName, FontColor, FontSize, FontStyle.
+struct FontGroup {
+    const char* prefix;
+    const char* styleDefault;
+    const char* nameDefault = "MS Sans Serif";
+    int32_t colourDefault = 0x4EC5DA;
+    bool hasSize = true;
+    bool hasStyle = true;
+};
+
+// The state of one dialog call that the frame and the dialog's own steps share.
+class FrameContext {
+public:
+    FrameContext(const DialogProfile& profile, std::string resDir, std::string hostDir, uint8_t playsnd);
+    ~FrameContext();
+
+    const DialogProfile& Profile() const { return profile_; }
+    FrameLog& Log() { return log_; }
+    const std::string& ResDir() const { return resDir_; }
+    const std::string& HostDir() const { return hostDir_; }
+    std::string SkinPath(const std::string& fileName) const { return resDir_ + "\\" + fileName; }
+
+    // The "Common" values as read (defaults until then).
+    bool WriteVersion = true;
+    bool DisabledBeep = true;
+    bool AltF4Disabled = true;
+    bool W98SoundDisabled = true;
+    int32_t ErrorLogLinesCount = 1000;
+    int32_t ErrLogMaxLinesCount = 1000;
+    std::string TxtResFile = "TxtRes.txt";
+    bool SoundOn = false;
+    // The version text's colour in the dialogs whose own section sets it.
+    int32_t BorderColor1 = 0x4EC5DA;
+    uint8_t Playsnd;
+
+    // The font rule: a group of the own section applied to font at the form's pixels per inch.
+    void ReadFontGroup(const ui::IniFile& ini, const FontGroup& group, ui::Font& font, int pixelsPerInch) const;
+
+    // TxtRes line n, or empty after logging the missing line at the dialog's message site.
+    std::string TxtResLine(size_t n, int messageLine) const;
+    void LoadTxtRes();
+    std::vector<std::string>& TxtRes() { return txtRes_; }
+
+    // The strip bitmaps, in the profile's order; empty where the file is missing.
+    ui::Bitmap& Strip(size_t index) { return *strips_.at(index); }
+    void LoadStrips(ui::Form& form);
+
+    // Plays the click sound when SoundOn is set.
+    void Click() const;
+
+private:
+    const DialogProfile& profile_;
+    FrameLog log_;
+    std::string resDir_;
+    std::string hostDir_;
+    std::vector<std::string> txtRes_;
+    std::vector<std::unique_ptr<ui::Bitmap>> strips_;
+};
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/FailureReport.h"
+
+namespace ui {
+class Form;
+class IniFile;
+}
+
+namespace dialogs {
+
+class FrameContext;
+
+// What one dialog adds to the frame: its form (made by its constructor, with the controls "BG"
+// and, in most dialogs, "Button1") and its own steps at the frame's hook points.
+class FramedDialog {
+public:
+    virtual ~FramedDialog() = default;
+
+    virtual ui::Form& Form() = 0;
+
+    // The next part of its own INI section, as the profile's order of reads places it.
+    virtual void ReadOwnSection(int part, const ui::IniFile& ini, FrameContext& frame) = 0;
+    // Content and layout from the host's arguments.
+    virtual void BuildContent(FrameContext& frame) = 0;
+    // After the loop, where the profile places them.
+    virtual void TakeResult(FrameContext&) {}
+    virtual void WriteBack(FrameContext&) {}
+    virtual void FlushDeferredLog(FrameContext&) {}
+
+    // Set to 1 by a handler to end the loop.
+    volatile int32_t Done = 0;
+};
+
+}

@@ -1,0 +1,35 @@
+#include "dialogs/frame/LogTrimming.h"
+
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <span>
+
+#include "core/CoreError.h"
+#include "core/LogTrim.h"
+#include "core/OutputFile.h"
+
+namespace dialogs {
+
+void TrimLogFile(const std::string& path, int32_t keep)
+{
+    if (keep < 0)
+        return;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return;
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const auto trimmed = core::TrimLog(log, keep);
+    if (!trimmed)
+        return;
+    const std::string fresh = path + ".new";
+    core::OutputFile::WriteAll(fresh, {reinterpret_cast<const uint8_t*>(trimmed->data()), trimmed->size()});
+    if (!MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileA(fresh.c_str());
+        throw core::FileError("Cannot save file \"" + path + "\"");
+    }
+}
+
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace dialogs {
+
+// Cuts the error log back to its last keep lines after a dialog (core::TrimLog). The new log is
+// written beside the old one and then replaces it, so a crash half way leaves one of the two
+// whole. A missing log is not created; a log that cannot be saved raises core::FileError.
+void TrimLogFile(const std::string& path, int32_t keep);
+
+}

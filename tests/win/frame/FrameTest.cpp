@@ -1,0 +1,260 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+#include "FrameTestDialog.h"
+#include "VudoVez1Api.h"
+#include "core/Exception.h"
+#include "dialogs/frame/DialogFrame.h"
+#include "dialogs/frame/DialogLoop.h"
+
+namespace {
+
+using frametest::FrameTestDialog;
+
+std::string HostFolder()
+{
+    char path[MAX_PATH];
+    const std::string full(path, GetModuleFileNameA(nullptr, path, MAX_PATH));
+    return full.substr(0, full.find_last_of('\\'));
+}
+
+const std::string LogPath = HostFolder() + "\\VudoVez1.dll_Errors.log";
+
+std::string ReadLog()
+{
+    std::string text;
+    if (FILE* file = fopen(LogPath.c_str(), "rb")) {
+        char buffer[4096];
+        size_t got;
+        while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
+            text.append(buffer, got);
+        fclose(file);
+    }
+    return text;
+}
+
+bool BeepOn()
+{
+    BOOL on = FALSE;
+    SystemParametersInfoA(SPI_GETBEEP, 0, &on, 0);
+    return on;
+}
+
+void SetBeep(bool on)
+{
+    SystemParametersInfoA(SPI_SETBEEP, on, nullptr, 0);
+}
+
+// Each test runs one dialog that the terminate flag (or the test's own action) closes.
+class FrameTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        DeleteFileA(LogPath.c_str());
+        FrameTestDialog::OnContent = nullptr;
+        FrameTestDialog::ResultTarget = nullptr;
+        flag = 0;
+        _RegGlobalTerminate(&flag);
+        MSG message;
+        while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+    }
+    void TearDown() override { _RegGlobalTerminate(nullptr); }
+
+    // Runs the test dialog under the profile, closing it by the flag after closeAfterMs.
+    void Run(const char* exportName, int closeAfterMs = 50, int32_t* result = nullptr)
+    {
+        frametest::Later closer(closeAfterMs, [this] { flag = 1; });
+        dialogs::RunDialogFrame(dialogs::ProfileOf(exportName), frametest::TestCall(frametest::HostWindow(), skin.Path().c_str()),
+                                result);
+    }
+
+    frametest::Folder skin;
+    volatile int32_t flag = 0;
+};
+
+TEST_F(FrameTest, NoIniFileWritesTheMissingFileMessageAndTakesEveryDefault)
+{
+    SetBeep(true);
+    Run("_InvokeDialogue01");
+    const std::string log = ReadLog();
+    EXPECT_NE(log.find("<DLG1; InvokeDialogue01; line 35>\tFile \"" + skin.Path() + "\\VudoVez1.Ini\" not found."),
+              std::string::npos) << log;
+    EXPECT_NE(log.find("<DLG1; InvokeDialogue01; line 153>\tFile \"" + skin.Path() + "\\Btn1.bmp\" not found."),
+              std::string::npos) << log;
+    EXPECT_EQ(FrameTestDialog::FontHeight, -11);
+    EXPECT_EQ(FrameTestDialog::FontStyle, 0u);
+    EXPECT_TRUE(BeepOn());
+    EXPECT_FALSE(IsWindow(FrameTestDialog::LastWindow));
+    EXPECT_EQ(GetFocus(), frametest::HostWindow());
+}
+
+TEST_F(FrameTest, WriteErrLogZeroSilencesTheMessagesButTheLogIsStillTrimmed)
+{
+    skin.Write("VudoVez1.Ini", "[Common]\r\nWriteErrLog=0\r\nErrorLogLinesCount=2\r\n");
+    {
+        FILE* file = fopen(LogPath.c_str(), "wb");
+        fputs("1\r\n2\r\n3\r\n4\r\n", file);
+        fclose(file);
+    }
+    Run("_InvokeDialogue01");
+    EXPECT_EQ(ReadLog(), "   ...\r\n3\r\n4\r\n");
+}
+
+TEST_F(FrameTest, TrimmingKeepsTheCountOrLeavesTheLogAlone)
+{
+    const struct {
+        const char* keep;
+        const char* log;
+        const char* after;
+    } cases[] = {
+        {"3", "a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n"},
+        {"2", "a\r\nb\r\nc\r\n", "   ...\r\nb\r\nc\r\n"},
+        {"0", "a\r\nb\r\nc\r\n", "   ...\r\n"},
+        {"-1", "a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n"},
+        {"0", nullptr, nullptr},  // a missing log is not made
+    };
+    for (const auto& c : cases) {
+        DeleteFileA(LogPath.c_str());
+        skin.Write("VudoVez1.Ini", std::string("[Common]\r\nWriteErrLog=0\r\nErrorLogLinesCount=") + c.keep + "\r\n");
+        if (c.log) {
+            FILE* file = fopen(LogPath.c_str(), "wb");
+            fputs(c.log, file);
+            fclose(file);
+        }
+        flag = 0;
+        Run("_InvokeDialogue01", 20);
+        EXPECT_EQ(GetFileAttributesA(LogPath.c_str()) != INVALID_FILE_ATTRIBUTES, c.after != nullptr) << c.keep;
+        if (c.after) {
+            EXPECT_EQ(ReadLog(), c.after) << c.keep;
+        }
+    }
+}
+
+TEST_F(FrameTest, FontRuleFollowsSizeAndPixelsPerInch)
+{
+    const struct {
+        const char* ini;
+        int height;
+        unsigned style;
+    } cases[] = {
+        {"[Dialogue01]\r\nFontSize=0\r\n", -11, 0},  // the form's stored height stays
+        {"Window_PixelsPerInch=144\r\n", -21, 0},
+        {"Window_PixelsPerInch=20\r\n", -11, 0},
+        {"[Dialogue01]\r\nFontSize=12\r\nFontStyle=fsBold,Italic\r\n", -13, 3},
+        {"[Dialogue01]\r\nFontStyle=bold\r\n", -11, 0},
+    };
+    for (const auto& c : cases) {
+        skin.Write("VudoVez1.Ini", std::string("[Common]\r\nWriteErrLog=0\r\n") + c.ini);
+        flag = 0;
+        Run("_InvokeDialogue01", 20);
+        EXPECT_EQ(FrameTestDialog::FontHeight, c.height) << c.ini;
+        EXPECT_EQ(FrameTestDialog::FontStyle, c.style) << c.ini;
+    }
+}
+
+TEST_F(FrameTest, FlagSetBeforeTheCallRunsOnePassAndReturnsThePreset)
+{
+    flag = 1;
+    int32_t result = 77;
+    FrameTestDialog::Choice = 5;
+    const DWORD start = GetTickCount();
+    dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue10"),
+                            frametest::TestCall(frametest::HostWindow(), skin.Path().c_str()), &result);
+    EXPECT_LT(GetTickCount() - start, 2000u);
+    EXPECT_EQ(result, -1000);
+    EXPECT_FALSE(IsWindow(FrameTestDialog::LastWindow));
+}
+
+TEST_F(FrameTest, FlagFromAnotherThreadEndsTheDialogWithinAboutOneWait)
+{
+    std::vector<DWORD> latencies;
+    for (int i = 0; i < 3; ++i) {
+        flag = 0;
+        DWORD setAt = 0;
+        {
+            frametest::Later closer(100, [&] {
+                setAt = GetTickCount();
+                flag = 1;
+            });
+            dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue01"),
+                                    frametest::TestCall(frametest::HostWindow(), skin.Path().c_str()));
+            latencies.push_back(GetTickCount() - setAt);
+        }
+    }
+    for (DWORD latency : latencies)
+        EXPECT_LT(latency, 200u);
+}
+
+TEST_F(FrameTest, QuitMessageEndsTheDialogAndIsPostedAgainForTheHost)
+{
+    const DWORD thread = GetCurrentThreadId();
+    frametest::Later quitter(50, [thread] { PostThreadMessageA(thread, WM_QUIT, 42, 0); });
+    dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue01"),
+                            frametest::TestCall(frametest::HostWindow(), skin.Path().c_str()));
+    EXPECT_FALSE(IsWindow(FrameTestDialog::LastWindow));
+    MSG message;
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 42u);
+}
+
+std::vector<std::string> Closed;
+std::string NestedSkin;
+
+// A handler of the outer dialog that opens the inner one from inside the outer loop.
+void CALLBACK OpenInner(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue01a"),
+                            frametest::TestCall(frametest::HostWindow(), NestedSkin.c_str()));
+    Closed.push_back("inner");
+}
+
+TEST_F(FrameTest, NestedFramesCloseInnermostFirst)
+{
+    Closed.clear();
+    NestedSkin = skin.Path();
+    FrameTestDialog::OnContent = [](FrameTestDialog&, dialogs::FrameContext&) {
+        FrameTestDialog::OnContent = nullptr;
+        SetTimer(nullptr, 0, 30, &OpenInner);
+    };
+    Run("_InvokeDialogue01", 300);
+    Closed.push_back("outer");
+    EXPECT_EQ(Closed, (std::vector<std::string>{"inner", "outer"}));
+}
+
+TEST_F(FrameTest, ExceptionInTheLayoutIsReportedAndTheCallStillReturnsCleanly)
+{
+    SetBeep(false);
+    skin.Write("VudoVez1.Ini", "[Common]\r\nWriteErrLog=0\r\n");
+    FrameTestDialog::OnContent = [](FrameTestDialog&, dialogs::FrameContext&) {
+        throw core::Exception("EInvalidOperation", "Layout went wrong", 0x401234);
+    };
+    std::string shown;
+    int32_t result = 5;
+    {
+        frametest::Later reader(0, [&] { shown = frametest::CloseReportBox(); });
+        dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue10"),
+                                frametest::TestCall(frametest::HostWindow(), skin.Path().c_str(), 255), &result);
+    }
+    EXPECT_EQ(result, -1000);
+    EXPECT_FALSE(BeepOn());  // restored to what it was, not forced on
+    EXPECT_FALSE(IsWindow(FrameTestDialog::LastWindow));
+    EXPECT_EQ(GetFocus(), frametest::HostWindow());
+    const std::string head = "<DLG10; InvokeDialogue10; line ";
+    EXPECT_EQ(shown.rfind(head, 0), 0u) << shown;
+    EXPECT_NE(shown.find("\r\nException: \"Layout went wrong\", ExceptAddr: 00401234, ErrorAddr: 00000000,\r\n"
+                         "ParentWindow: " + core::HexAddress(reinterpret_cast<uintptr_t>(frametest::HostWindow())) +
+                         ",\r\nResDir: \"" + skin.Path() + "\",\r\nPlaysnd: -1\r\nSEND THIS MESSAGE OR FILE \"" +
+                         LogPath + "\" (ZIPPED) TO "),
+              std::string::npos) << shown;
+    EXPECT_NE(ReadLog().find(head), std::string::npos);  // logged though WriteErrLog is 0
+    SetBeep(true);
+}
+
+}
