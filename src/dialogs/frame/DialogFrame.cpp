@@ -13,6 +13,7 @@
 #include "foundation/DllVersion.h"
 #include "foundation/HostAddress.h"
 #include "foundation/ProcessHostMemory.h"
+#include "foundation/FileExists.h"
 #include "foundation/SkinHelpers.h"
 #include "ui/Canvas.h"
 #include "ui/Form.h"
@@ -29,12 +30,6 @@ constexpr int32_t DefaultColour = 0x4EC5DA;
 constexpr int MaxClientHeight = 600;
 constexpr int MaxClientWidth = 800;
 constexpr int MinClientSize = 128;
-
-bool IsFile(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 std::string HostProgramFolder()
 {
@@ -121,7 +116,7 @@ void FrameRun::ReadIni()
     FrameLog& log = frame_->Log();
     log.SetEnabled(true);
     const std::string path = frame_->SkinPath("VudoVez1.Ini");
-    if (!IsFile(path))
+    if (!foundation::FileExists(path))
         log.WriteAlways(profile_.lines.iniMissing, "\tFile \"" + path + "\" not found.");
     const ui::IniFile ini(path);
     int ownPart = 0;
@@ -166,7 +161,7 @@ void FrameRun::SettleSound()
 {
     FrameContext& f = *frame_;
     f.SoundOn = !(Windows9x() && f.W98SoundDisabled) && f.Playsnd != 0;
-    if (f.SoundOn && !IsFile(f.SkinPath("snd1.wav")))
+    if (f.SoundOn && !foundation::FileExists(f.SkinPath("snd1.wav")))
         f.Log().Write(profile_.lines.soundMissing, " File \"" + f.SkinPath("snd1.wav") + "\" not found.");
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/FontRule.h"
+#include "foundation/FileExists.h"
 #include "foundation/SkinHelpers.h"
 #include "ui/Bitmap.h"
 #include "ui/Canvas.h"
@@ -15,16 +16,6 @@
 #include "ui/StringList.h"
 
 namespace dialogs {
-
-namespace {
-
-bool IsFile(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-}
 
 FrameContext::FrameContext(const DialogProfile& profile, std::string resDir, std::string hostDir, uint8_t playsnd)
     : Playsnd(playsnd),
@@ -54,7 +45,7 @@ void FrameContext::ReadFontGroup(const ui::IniFile& ini, const FontGroup& group,
 void FrameContext::LoadTxtRes()
 {
     const std::string path = SkinPath(TxtResFile);
-    if (!IsFile(path)) {
+    if (!foundation::FileExists(path)) {
         log_.Write(profile_.lines.txtResMissing, "\tFile \"" + path + "\" not found.");
         return;
     }
@@ -81,7 +72,7 @@ void FrameContext::LoadStrips(ui::Form& form)
     for (const StripFile& strip : profile_.strips) {
         auto bitmap = std::make_unique<ui::Bitmap>();
         const std::string path = SkinPath(strip.file);
-        if (IsFile(path))
+        if (foundation::FileExists(path))
             bitmap->LoadFromFile(path);
         else
             log_.Write(profile_.lines.stripMissing, "\tFile \"" + path + "\" not found.");
