@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/LogError.h"
+#include "foundation/ProcessHostMemory.h"
 #include "foundation/TMesBox.h"
 
 namespace dialogs {
@@ -29,6 +30,13 @@ void DeliverReport(const std::string& logPath, const std::string& text)
     box.SetText(text);
     box.SetClientSize(500, 350);
     box.ShowModal();
+}
+
+void ReportCallbackFailure(const std::string& head, const std::string& logPath, const core::CaughtFailure& failure,
+                           std::string_view callee, uintptr_t callback, const std::vector<core::ReportValue>& arguments)
+{
+    const foundation::ProcessHostMemory memory;
+    DeliverReport(logPath, core::FailureReport(memory, head, logPath).Callback(failure, callee, callback, arguments));
 }
 
 core::MemoryStatus CurrentMemoryStatus()

@@ -10,7 +10,9 @@
 #include "VudoVez1Api.h"
 #include "core/Exception.h"
 #include "dialogs/frame/DialogFrame.h"
+#include "dialogs/frame/CallbackGuard.h"
 #include "dialogs/frame/DialogLoop.h"
+#include "dialogs/frame/ReportDelivery.h"
 
 namespace {
 
@@ -257,4 +259,71 @@ TEST_F(FrameTest, ExceptionInTheLayoutIsReportedAndTheCallStillReturnsCleanly)
     SetBeep(true);
 }
 
+}
+
+namespace {
+
+std::string CallbackLogPath;
+
+struct HostCallback {
+    const char* what;
+    void(__cdecl* callback)();
+    const char* message;
+};
+
+int* volatile BadHostPointer = nullptr;
+
+const HostCallback Callbacks[] = {
+    {"access violation", [] { *BadHostPointer = 1; }, "Access violation at address "},
+    {"thrown exception", [] { throw std::runtime_error("host threw"); }, "host threw"},
+};
+
+std::vector<std::string> CallbackReports;
+bool OpenAfterReports = false;
+
+// A button handler that calls the host's listener under the guard, once per callback kind.
+void CALLBACK CallHostTwice(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    for (const HostCallback& host : Callbacks) {
+        dialogs::CallbackGuard guard;
+        if (!guard.Run(host.callback)) {
+            std::string shown;
+            frametest::Later reader(0, [&] { shown = frametest::CloseReportBox(); });
+            dialogs::ReportCallbackFailure("<DLG1; TDialogue01::Button1MouseUp; line 300>", CallbackLogPath,
+                                           guard.Failure(), "DlgSetup.Listener(Type,Page)=",
+                                           reinterpret_cast<uintptr_t>(host.callback),
+                                           {core::ReportValue::Constant("Type", 0),
+                                            core::ReportValue::Held("Page", core::ReportKind::Text, 0x10)});
+            CallbackReports.push_back(shown);
+        }
+    }
+    OpenAfterReports = IsWindow(FrameTestDialog::LastWindow) && IsWindowVisible(FrameTestDialog::LastWindow);
+}
+
+}
+
+TEST_F(FrameTest, HostCallbackThatFaultsOrThrowsIsReportedAndTheDialogStaysOpen)
+{
+    CallbackReports.clear();
+    OpenAfterReports = false;
+    CallbackLogPath = LogPath;
+    FrameTestDialog::OnContent = [](FrameTestDialog&, dialogs::FrameContext&) {
+        SetTimer(nullptr, 0, 20, &CallHostTwice);
+    };
+    Run("_InvokeDialogue01", 3000);
+    ASSERT_EQ(CallbackReports.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const std::string& report = CallbackReports[i];
+        EXPECT_EQ(report.rfind("<DLG1; TDialogue01::Button1MouseUp; line 300>\tException: \"" +
+                                   std::string(Callbacks[i].message), 0), 0u) << report;
+        EXPECT_NE(report.find("\r\nDlgSetup.Listener(Type,Page)=" +
+                              core::HexAddress(reinterpret_cast<uintptr_t>(Callbacks[i].callback)) +
+                              ",\r\n Type=0,\r\n Page=ERROR!\r\nSEND THIS MESSAGE OR FILE"),
+                  std::string::npos) << report;
+    }
+    EXPECT_TRUE(OpenAfterReports);
+    const std::string log = ReadLog();
+    EXPECT_NE(log.find("line 300>\tException: \"Access"), std::string::npos);
+    EXPECT_NE(log.find("line 300>\tException: \"host threw"), std::string::npos);
 }
