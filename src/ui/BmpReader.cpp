@@ -133,7 +133,8 @@ void DecodeRows(const core::ByteReader& in, const Header& h, PixelSink& sink)
                          in.U8(at + x * 3);
             } else {
                 std::uint32_t pixel = h.bits == 16 ? in.U16(at + x * 2) : in.U32(at + x * 4);
-                colour = Channel(pixel, h.masks[0]) << 16 | Channel(pixel, h.masks[1]) << 8 | Channel(pixel, h.masks[2]);
+                colour = Channel(pixel, h.masks[0]) << 16 | Channel(pixel, h.masks[1]) << 8 |
+                         Channel(pixel, h.masks[2]);
             }
             sink.Put(row, x, colour);
         }

@@ -75,6 +75,9 @@ void Form::VisibleChanged()
     if (!HandleAllocated())
         return;
     if (!Visible()) {
+        // A hidden form keeps no press: the next click elsewhere must not reach it.
+        if (GetCapture() == Handle())
+            ReleaseCapture();
         ShowWindow(Handle(), SW_HIDE);
         return;
     }
@@ -88,7 +91,7 @@ void Form::VisibleChanged()
 
 void Form::SetFocus()
 {
-    if (!Visible() || !Enabled())
+    if (!HandleAllocated() || !Visible() || !Enabled())
         throw Error("Cannot focus a disabled or invisible window");
     HWND target = Handle();
     if (activeControl_ && activeControl_->HandleAllocated() && activeControl_->Showing() &&

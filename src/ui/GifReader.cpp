@@ -52,7 +52,8 @@ std::vector<unsigned char> ReadWholeFile(const std::string& path)
 }
 
 // Paints one frame's pixels onto the screen, leaving its transparent pixels alone.
-void PaintFrame(const GifFileType& gif, const SavedImage& image, int transparentIndex, std::vector<std::uint32_t>& screen)
+void PaintFrame(const GifFileType& gif, const SavedImage& image, int transparentIndex,
+                std::vector<std::uint32_t>& screen)
 {
     const ColorMapObject* colors = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif.SColorMap;
     if (!colors || !image.RasterBits)
@@ -118,7 +119,8 @@ std::unique_ptr<GifImage> ReadGifFile(const std::string& path)
             previous = screen;
         PaintFrame(*gif, image, control.TransparentColor, screen);
         transparent = transparent || std::find(screen.begin(), screen.end(), 0u) != screen.end();
-        unsigned delay = control.DelayTime > 0 ? std::max(MinimumDelay, unsigned(control.DelayTime) * 10) : DefaultDelay;
+        unsigned delay =
+            control.DelayTime > 0 ? std::max(MinimumDelay, unsigned(control.DelayTime) * 10) : DefaultDelay;
         frames.push_back({ToBitmap(*gif, screen), delay});
         if (control.DisposalMode == DISPOSE_BACKGROUND)
             ClearRect(*gif, image.ImageDesc, screen);

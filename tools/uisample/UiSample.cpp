@@ -28,7 +28,10 @@ public:
     explicit SampleForm(HWND host);
 
     void Button1MouseDown(ui::Control&, ui::MouseButton, ui::ShiftState, int, int) {}
-    void Button1MouseMove(ui::Control&, ui::ShiftState, int, int) { Find<ui::Label>("Hint").SetCaption("OK"); }
+    void Button1MouseMove(ui::Control&, ui::ShiftState, int, int)
+    {
+        Find<ui::Label>("Hint").SetCaption("OK");
+    }
 
     template <class T>
     T& Find(const char* name) { return form.Find<T>(name); }
@@ -54,7 +57,8 @@ const ui::StoredControl<SampleForm> SampleForm::Controls[] = {
       .wordWrap = true,
       .transparent = true}},
     {"MainPanel", ui::ControlClass::Panel, "", {136, 112, 244, 96}, {.color = 0x1C3552}},
-    {"Edit1", ui::ControlClass::Edit, "MainPanel", {8, 8, 140, 20}, {.caption = "Name", .parentColor = true, .maxLength = 31}},
+    {"Edit1", ui::ControlClass::Edit, "MainPanel", {8, 8, 140, 20},
+     {.caption = "Name", .parentColor = true, .maxLength = 31}},
     {"List", ui::ControlClass::ListBox, "MainPanel", {8, 34, 140, 56}, {.parentColor = true}},
     {"Filter", ui::ControlClass::ComboBox, "MainPanel", {156, 8, 80, 20}, {.parentColor = true}},
     {"Button1", ui::ControlClass::Image, "", {168, 220, 64, 30}, {},

@@ -86,7 +86,8 @@ TEST(BmpReaderTest, DecodesEveryDepthAndRowOrder)
     } const cases[] = {
         {"24 bits, bottom-up", Bmp({}, Bytes({255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0}))},
         {"24 bits, top-down", Bmp({.height = -2}, Bytes({0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0}))},
-        {"24 bits, core header", Bmp({.infoSize = 12}, Bytes({255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0}))},
+        {"24 bits, core header",
+         Bmp({.infoSize = 12}, Bytes({255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0}))},
         {"8 bits", Bmp({.bits = 8, .palette = rgbw, .coloursUsed = 4}, Bytes({2, 3, 0, 0, 0, 1, 0, 0}))},
         {"4 bits", Bmp({.bits = 4, .palette = rgbw, .coloursUsed = 4}, Bytes({0x23, 0, 0, 0, 0x01, 0, 0, 0}))},
         {"16 bits, 5-5-5", Bmp({.bits = 16}, Bytes({0x1F, 0x00, 0xFF, 0x7F, 0x00, 0x7C, 0xE0, 0x03}))},

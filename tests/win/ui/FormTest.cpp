@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "UiTestSupport.h"
 #include "ui/Edit.h"
 #include "ui/Error.h"
 #include "ui/MessagePump.h"
+#include "ui/Label.h"
+#include "ui/Screen.h"
 #include "ui/Timer.h"
 
 namespace {
@@ -59,6 +63,59 @@ TEST(FormTest, FocusGoesToTheActiveControlAndNeedsAShownEnabledForm)
     form->SetEnabled(true);
     form->Hide();
     EXPECT_THROW(form->SetFocus(), ui::Error);
+}
+
+TEST(FormTest, AHostWindowDestroyedUnderTheFormLeavesAFormWithoutWindows)
+{
+    // A host of its own, never shown: a shown top-level window takes Wine long to go.
+    HWND host = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr, nullptr,
+                                nullptr);
+    auto form = std::make_unique<ui::Form>(host);
+    ui::Edit& edit = form->Add(std::make_unique<ui::Edit>());
+    form->Show();
+    DestroyWindow(host);
+    EXPECT_FALSE(form->HandleAllocated());
+    EXPECT_FALSE(edit.HandleAllocated());
+    EXPECT_THROW(form->SetFocus(), ui::Error);
+    form.reset();
+}
+
+TEST(FormTest, CursorComesFromTheScreenThenTheControlUnderThePointer)
+{
+    uitest::HostWindow& host = uitest::HostWindow::Shared();
+    auto form = uitest::ShownForm(host, 200, 100);
+    ui::Label& label = form->Add(std::make_unique<ui::Label>());
+    label.SetBounds(10, 10, 50, 20);
+    ui::Screen& screen = ui::Screen::Instance();
+    BYTE andMask[128], xorMask[128];
+    std::fill(std::begin(andMask), std::end(andMask), 0xFF);
+    std::fill(std::begin(xorMask), std::end(xorMask), 0);
+    HCURSOR skin = CreateCursor(nullptr, 0, 0, 32, 32, andMask, xorMask);
+    screen.SetCursorSlot(-2, skin, true);
+    label.SetCursor(-2);
+    form->SetCursor(-1);
+
+    POINT over{20, 20};
+    ClientToScreen(form->Handle(), &over);
+    SetCursorPos(over.x, over.y);
+    auto setCursor = [&] {
+        SendMessageA(form->Handle(), WM_SETCURSOR, WPARAM(form->Handle()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    };
+    setCursor();
+    EXPECT_EQ(GetCursor(), skin);
+    POINT beside{150, 80};
+    ClientToScreen(form->Handle(), &beside);
+    SetCursorPos(beside.x, beside.y);
+    setCursor();
+    EXPECT_EQ(GetCursor(), nullptr);
+
+    screen.SetCursor(-3);
+    setCursor();
+    EXPECT_EQ(GetCursor(), screen.CursorHandle(-3));
+    screen.SetCursor(0);
+    // An empty slot falls back to its system cursor.
+    screen.SetCursorSlot(-2, nullptr, false);
+    EXPECT_EQ(screen.CursorHandle(-2), LoadCursor(nullptr, IDC_ARROW));
 }
 
 TEST(FormTest, ProcessMessagesKeepsAQuitForTheLoop)
