@@ -5,7 +5,7 @@
 #include "foundation/DateTimeText.h"
 #include "foundation/DllVersion.h"
 #include "foundation/HostAddress.h"
-#include "foundation/IniInteger.h"
+#include "core/IniNumber.h"
 #include "foundation/ProcessHostMemory.h"
 #include "foundation/ProfileFile.h"
 
@@ -98,7 +98,7 @@ extern "C" int32_t __cdecl _ReadIntFromINI(const char* iniPath, const char* sect
         },
         [&] {
             const std::string text = StampedFile(place, "ReadIntFromINI").ReadString(place.section, place.key, "");
-            const int32_t value = foundation::ParseIniInteger(text).value_or(defaultValue);
+            const int32_t value = core::ParseIniInteger(text).value_or(defaultValue);
             memory.Write32(HostAddress(result), 0, static_cast<uint32_t>(value));
             return Done;
         });

@@ -4,65 +4,14 @@
 
 #include <cstdint>
 
+#include "core/IniNumber.h"
 #include "ui/Error.h"
 
 namespace ui {
 
-namespace {
-
-std::optional<int> ParseHex(std::string_view digits)
-{
-    if (digits.empty() || digits.size() > 8)
-        return std::nullopt;
-    std::uint32_t value = 0;
-    for (char c : digits) {
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return std::nullopt;
-        value = value * 16 + std::uint32_t(digit);
-    }
-    return int(std::int32_t(value));
-}
-
-std::optional<int> ParseDecimal(std::string_view text)
-{
-    bool negative = false;
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-        negative = text[0] == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty())
-        return std::nullopt;
-    std::int64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > 2147483648LL)
-            return std::nullopt;
-    }
-    if (negative)
-        value = -value;
-    if (value > 2147483647LL)
-        return std::nullopt;
-    return int(value);
-}
-
-}
-
 std::optional<int> IniFile::ParseInteger(std::string_view text)
 {
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        return ParseHex(text.substr(2));
-    if (!text.empty() && text[0] == '$')
-        return ParseHex(text.substr(1));
-    return ParseDecimal(text);
+    return core::ParseIniInteger(text);
 }
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,

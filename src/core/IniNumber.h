@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace foundation {
+namespace core {
 
 // An INI value as a 32-bit integer: decimal with an optional sign, or hexadecimal after "0x",
 // "0X" or "$" (up to eight digits, taken as the 32-bit pattern, so "$FFFFFFFF" is -1).

@@ -1,10 +1,10 @@
-#include "foundation/IniInteger.h"
+#include "core/IniNumber.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(IniInteger, DecimalAndHexadecimalForms)
+TEST(IniNumber, DecimalAndHexadecimalForms)
 {
     struct Case {
         const char* text;
@@ -19,7 +19,7 @@ TEST(IniInteger, DecimalAndHexadecimalForms)
         {"$-1", std::nullopt}, {"x10", std::nullopt}, {"0xG", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(foundation::ParseIniInteger(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(core::ParseIniInteger(c.text), c.value) << '"' << c.text << '"';
 }
 
 }

@@ -1,6 +1,6 @@
-#include "foundation/IniInteger.h"
+#include "core/IniNumber.h"
 
-namespace foundation {
+namespace core {
 
 namespace {
 
