@@ -14,8 +14,8 @@
 #include "foundation/SkinHelpers.h"
 #include "ui/Bitmap.h"
 #include "ui/Image.h"
-#include "ui/PictureFiles.h"
-#include "ui/UiTestSupport.h"
+#include "PictureFiles.h"
+#include "UiTestSupport.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "ui/Bitmap.h"
 #include "ui/Error.h"
 #include "ui/Image.h"
-#include "ui/PictureFiles.h"
-#include "ui/UiTestSupport.h"
+#include "PictureFiles.h"
+#include "UiTestSupport.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Screen.h"
-#include "ui/UiTestSupport.h"
+#include "UiTestSupport.h"
 
 namespace {
 

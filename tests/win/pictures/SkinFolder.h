@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ui/UiTestSupport.h"
+#include "UiTestSupport.h"
 
 namespace picturetest {
 
