@@ -10,8 +10,11 @@ LoopEnd RunDialogLoop(ui::Form& form, const volatile int32_t& done, HWND host)
 {
     for (;;) {
         form.FreeRetired();
-        // A modal box of a handler, or a nested dialog, may have the form disabled just now.
-        if (IsWindowVisible(form.Handle()) && IsWindowEnabled(form.Handle()))
+        // A modal box of a handler, or a nested dialog, may have the form disabled just now. Focus
+        // already inside the form stays where it is: moving it costs a round of messages each pass.
+        const HWND window = form.Handle();
+        const HWND focus = GetFocus();
+        if (focus != window && !IsChild(window, focus) && IsWindowVisible(window) && IsWindowEnabled(window))
             form.SetFocus();
         ui::ProcessMessages();
         if (host && !IsWindow(host))

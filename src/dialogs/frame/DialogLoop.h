@@ -18,6 +18,6 @@ enum class LoopEnd { Done, Terminate, Quit, HostGone };
 LoopEnd RunDialogLoop(ui::Form& form, const volatile int32_t& done, HWND host);
 
 // The longest sleep of one pass.
-constexpr DWORD LoopWaitMilliseconds = 15;
+constexpr DWORD LoopWaitMilliseconds = 10;
 
 }
