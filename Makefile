@@ -40,8 +40,16 @@ native: setup $(NATIVE)/CMakeCache.txt
 test: native win64
 	scripts/with-display.sh scripts/run-tests.sh $(NATIVE) $(WIN64) $(WIN)
 
-demo: dll
-	scripts/wine-run.sh --timeout 1800 $(WIN)/preview.exe $(DIALOG)
+# With a display the windows stay until closed; under Xvfb each is saved to build/screenshots and
+# closed. The 32-bit product is shown where the kernel runs 32-bit programs, else its 64-bit twin.
+SHOTS := $(abspath $(BUILD))/screenshots
+demo: dll win64
+	@if scripts/can-run-32bit.sh; then exe=$(WIN)/preview.exe; else exe=$(WIN64)/preview.exe; \
+	  echo "demo: 32-bit programs are only emulated here; showing the 64-bit twin"; fi; \
+	if [ -n "$$DISPLAY" ]; then scripts/wine-run.sh --timeout 3600 $$exe $(DIALOG); \
+	else mkdir -p $(SHOTS) && scripts/wine-run.sh --timeout 600 $$exe --shots Z:$(SHOTS) $(DIALOG) && \
+	  for f in $(SHOTS)/*.bmp; do [ -e "$$f" ] && convert "$$f" "$${f%.bmp}.png" && rm -f "$$f"; done; \
+	  ls $(SHOTS); fi
 
 # The long fuzz sessions (VUDO_FUZZ_LONG_SECONDS each, 600 unless set; all targets at once) run in a
 # tree of their own inside the native one, so that the native tree keeps only the short sessions
