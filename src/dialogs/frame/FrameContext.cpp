@@ -24,6 +24,9 @@ FrameContext::FrameContext(const DialogProfile& profile, std::string resDir, std
       resDir_(std::move(resDir)),
       hostDir_(std::move(hostDir))
 {
+    // Made at entry, so that handlers wired in the content step can hold them; loaded later.
+    for (size_t i = 0; i < profile_.strips.size(); ++i)
+        strips_.push_back(std::make_unique<ui::Bitmap>());
 }
 
 FrameContext::~FrameContext() = default;
@@ -69,8 +72,9 @@ std::string FrameContext::TxtResLine(size_t n, int messageLine) const
 
 void FrameContext::LoadStrips(ui::Form& form)
 {
-    for (const StripFile& strip : profile_.strips) {
-        auto bitmap = std::make_unique<ui::Bitmap>();
+    for (size_t i = 0; i < profile_.strips.size(); ++i) {
+        const StripFile& strip = profile_.strips[i];
+        ui::Bitmap* bitmap = strips_[i].get();
         const std::string path = SkinPath(strip.file);
         if (foundation::FileExists(path))
             bitmap->LoadFromFile(path);
@@ -80,7 +84,6 @@ void FrameContext::LoadStrips(ui::Form& form)
             const ui::Rect normal{0, 0, StripCellWidth, StripCellHeight};
             form.Find<ui::Image>(strip.button).Canvas().CopyRect(normal, bitmap->Canvas(), normal);
         }
-        strips_.push_back(std::move(bitmap));
     }
 }
 

@@ -59,7 +59,7 @@ public:
     void LoadTxtRes();
     std::vector<std::string>& TxtRes() { return txtRes_; }
 
-    // The strip bitmaps, in the profile's order; empty where the file is missing.
+    // The strip bitmaps, in the profile's order: empty until the strips step, and after it where the file is missing.
     ui::Bitmap& Strip(size_t index) { return *strips_.at(index); }
     void LoadStrips(ui::Form& form);
 

@@ -13,6 +13,7 @@
 #include "dialogs/frame/CallbackGuard.h"
 #include "dialogs/frame/DialogLoop.h"
 #include "dialogs/frame/ReportDelivery.h"
+#include "dialogs/frame/StripButton.h"
 
 namespace {
 
@@ -326,4 +327,44 @@ TEST_F(FrameTest, HostCallbackThatFaultsOrThrowsIsReportedAndTheDialogStaysOpen)
     const std::string log = ReadLog();
     EXPECT_NE(log.find("line 300>\tException: \"Access"), std::string::npos);
     EXPECT_NE(log.find("line 300>\tException: \"host threw"), std::string::npos);
+}
+
+TEST_F(FrameTest, StripButtonEndsTheDialogByMouseOrEnterWithoutItsPictureAndAltF4IsSwallowed)
+{
+    struct Drive {
+        const char* what;
+        void (*input)(HWND form, HWND button);
+    } drives[] = {
+        {"left click", [](HWND form, HWND) {
+             const LPARAM at = MAKELPARAM(150, 175);
+             PostMessageA(form, WM_LBUTTONDOWN, MK_LBUTTON, at);
+             PostMessageA(form, WM_LBUTTONUP, 0, at);
+         }},
+        {"Alt+F4 then Enter", [](HWND form, HWND) {
+             PostMessageA(form, WM_SYSKEYDOWN, VK_F4, 1 | (1 << 29));
+             PostMessageA(form, WM_SYSKEYUP, VK_F4, 1 | (1 << 29) | (3u << 30));
+             PostMessageA(form, WM_KEYDOWN, VK_RETURN, 1);
+             PostMessageA(form, WM_KEYUP, VK_RETURN, 1 | (3u << 30));
+         }},
+    };
+    for (const Drive& drive : drives) {
+        int32_t result = -1;
+        FrameTestDialog::Choice = 0;
+        FrameTestDialog::ResultTarget = &result;
+        FrameTestDialog::OnContent = [](FrameTestDialog& dialog, dialogs::FrameContext& frame) {
+            dialogs::WireStripButton(*dialog.Button1, frame.Strip(0), frame, dialog, [] { FrameTestDialog::Choice = 1; },
+                                     true);
+            dialogs::WireDefaultKeys(dialog.Form(), *dialog.Button1, frame);
+        };
+        flag = 0;
+        const DWORD start = GetTickCount();
+        {
+            frametest::Later user(200, [&] { drive.input(FrameTestDialog::LastWindow, nullptr); });
+            frametest::Later closer(2500, [this] { flag = 1; });
+            dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue01b"),
+                                    frametest::TestCall(frametest::HostWindow(), skin.Path().c_str()));
+            EXPECT_LT(GetTickCount() - start, 2000u) << drive.what;  // ended by the button, not the flag
+        }
+        EXPECT_EQ(result, 1) << drive.what;
+    }
 }
