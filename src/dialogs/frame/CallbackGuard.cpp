@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <csetjmp>
+
 #include "core/Exception.h"
 #include "dialogs/frame/FpuState.h"
 
@@ -82,7 +84,7 @@ struct SehRecord {
     SehRecord* previous;
     EXCEPTION_DISPOSITION(__cdecl* handler)(EXCEPTION_RECORD*, void*, CONTEXT*, void*);
     Context* context;
-    void* jump[5];
+    jmp_buf jump;
 };
 
 EXCEPTION_DISPOSITION __cdecl SehHandler(EXCEPTION_RECORD* record, void* frame, CONTEXT*, void*)
@@ -94,7 +96,7 @@ EXCEPTION_DISPOSITION __cdecl SehHandler(EXCEPTION_RECORD* record, void* frame, 
                                record->NumberParameters > 0 ? record->ExceptionInformation[0] : 0,
                                record->NumberParameters > 1 ? record->ExceptionInformation[1] : 1);
     RtlUnwind(frame, nullptr, record, nullptr);
-    __builtin_longjmp(seh->jump, 1);
+    longjmp(seh->jump, 1);
 }
 
 __attribute__((noinline)) void SehCall(Context* context)
@@ -102,12 +104,14 @@ __attribute__((noinline)) void SehCall(Context* context)
     SehRecord seh{};
     seh.handler = &SehHandler;
     seh.context = context;
-    if (__builtin_setjmp(seh.jump) == 0) {
+    if (setjmp(seh.jump) == 0) {
         __asm__ __volatile__("movl %%fs:0, %0" : "=r"(seh.previous));
         __asm__ __volatile__("movl %0, %%fs:0" : : "r"(&seh) : "memory");
         CatchingCall(context);
     }
-    __asm__ __volatile__("movl %0, %%fs:0" : : "r"(seh.previous) : "memory");
+    // Read from memory: a register copy made after setjmp is lost by the jump.
+    SehRecord* const previous = *static_cast<SehRecord* volatile*>(&seh.previous);
+    __asm__ __volatile__("movl %0, %%fs:0" : : "r"(previous) : "memory");
 }
 
 #endif
@@ -134,6 +138,9 @@ void CallbackGuard::Catch()
 
 void CallbackGuard::Fault(uint32_t code, uintptr_t address, uintptr_t faultInfo0, uintptr_t faultInfo1)
 {
+    // The first fault is the one to report; a second can only come from leaving the first.
+    if (failed_)
+        return;
     failed_ = true;
     failure_ = {};
     failure_.exceptAddress = address;
