@@ -6,7 +6,7 @@
 
 namespace core {
 
-// The error texts of the picture loader: head, TAB, body. specText is the spec without its prefix.
+// The error texts of the picture loader: head, TAB, body. specText is the picture spec without its prefix.
 class PictureErrors {
 public:
     // LoadImageA
