@@ -47,6 +47,35 @@ VUDO_API int32_t __cdecl _ShellExec(void* window, const char* path);
 // used; a null caption or text counts as empty.
 VUDO_API void __cdecl _InvokeMesBox(intptr_t unused, const char* caption, const char* text);
 
+// Dialogs. Each shows a skinned window over parentWindow, runs until the user closes it or the
+// terminate flag is set, and returns; failures are logged and shown in the report box, never
+// raised. resDir is the skin folder without a trailing backslash; playsnd non-zero asks for click
+// sounds.
+
+// Text boxes. A message may start with "[<POSITION=L>]", "[<POSITION=R>]" or "[<POSITION=C>]"
+// (alignment); picture is a picture spec or "NONE". _InvokeDialogue01b writes 1 (OK) or 0 to *result.
+VUDO_API void __cdecl _InvokeDialogue01(void* parentWindow, const char* message, const char* resDir, uint8_t playsnd);
+VUDO_API void __cdecl _InvokeDialogue01a(void* parentWindow, const char* message, const char* picture,
+                                         const char* resDir, uint8_t playsnd);
+VUDO_API void __cdecl _InvokeDialogue01b(void* parentWindow, const char* message, const char* picture, int32_t* result,
+                                         const char* resDir, uint8_t playsnd);
+// The library's About text in the text box.
+VUDO_API void __cdecl _AboutVudovez1(void* parentWindow, const char* resDir, uint8_t playsnd);
+
+#pragma pack(push, 1)
+// A picture spec or an AVI clip, and for a clip whether it repeats without end (non-zero) or plays once.
+typedef struct Intro {
+    const char* AVIBMPPath;
+    int8_t Cicling;
+} Intro;
+#pragma pack(pop)
+
+// The picture or clip box.
+VUDO_API void __cdecl _InvokeDialogue07(void* parentWindow, const Intro* intro, const char* resDir, uint8_t playsnd);
+// The message box: the texts of a null-terminated array, one per line.
+VUDO_API void __cdecl _InvokeVORNMessageBox(void* parentWindow, const char* const* strings, const char* resDir,
+                                            uint8_t playsnd);
+
 #ifdef __cplusplus
 }
 #endif
