@@ -10,6 +10,7 @@
 #include "dialogs/frame/FrameContext.h"
 #include "dialogs/frame/LogTrimming.h"
 #include "dialogs/frame/ReportDelivery.h"
+#include "dialogs/frame/StripButton.h"
 #include "foundation/DllVersion.h"
 #include "foundation/HostAddress.h"
 #include "foundation/ProcessHostMemory.h"
@@ -90,6 +91,8 @@ void FrameRun::Build()
     beep_ = std::make_unique<BeepSwitch>(frame_->Log(), profile_.lines.beepOff, profile_.lines.beepOn);
     dialog_ = call_.make(call_.parent, *frame_);
     ui::Form& form = dialog_->Form();
+    // Before the content step, so that a dialog with keys of its own can replace or wrap them.
+    WireProfileKeys(form, *frame_);
     foundation::SetCursors(-2, -3, ui::Screen::Instance(), form, frame_->ResDir());
     ReadIni();
     if (profile_.txtRes != TxtResUse::None)

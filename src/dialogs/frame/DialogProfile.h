@@ -53,27 +53,64 @@ struct TilingTarget {
     int32_t mode;
 };
 
-// A strip's cells are stacked: normal, pressed, disabled.
-constexpr int StripCellWidth = 64;
-constexpr int StripCellHeight = 30;
+// A strip's cells are stacked, each the size of the button it is painted on: normal, pressed, disabled.
+enum class StripCell { Normal = 0, Pressed = 1, Disabled = 2 };
 
+// The line of a strip whose missing file goes unlogged.
+constexpr int Unlogged = -1;
+
+// One strip file and the buttons it is painted on. At load each button shows its normal cell,
+// or its disabled cell when the content step left it disabled.
 struct StripFile {
     const char* file;
-    const char* button;
+    std::vector<const char*> buttons;
+    int line;  // of the missing-file message
 };
 
-// The line number of each message site of the frame in one export.
+// The line number of each message site of the frame in one export; 0 where the export has no such site.
 struct MessageLines {
     int iniMissing;
     int soundMissing;
     int beepOff;
     int heightClamp;
     int widthClamp;
-    int stripMissing;
     int txtResMissing;
     int clientRect;
     int beepOn;
     int report;
+};
+
+enum class KeyTest { Enabled, Visible };
+
+// A property of a named control; a null control means the button that the key drives.
+struct KeyCondition {
+    KeyTest test;
+    const char* control = nullptr;
+};
+
+constexpr uint16_t EnterKey = 13;
+constexpr uint16_t EscKey = 27;
+
+// A key that drives a button through its own mouse handlers while every condition holds. An
+// orElse rule is an alternative to the rules before it for the same key: it is tried only when
+// none of them acted.
+struct KeyRule {
+    uint16_t key;
+    const char* button;
+    std::vector<KeyCondition> when;
+    bool orElse = false;
+};
+
+enum class KeyHandling {
+    None,        // the form has no key handlers, so Alt+F4 is not swallowed either
+    Delegating,  // the rules call the buttons' mouse handlers; key down swallows Alt+F4
+    Inline,      // the dialog draws the press itself by the rules; the frame installs only the Alt+F4 rule
+};
+
+struct KeyProfile {
+    KeyHandling handling;
+    std::vector<KeyRule> rules;
+    bool ownKeys = false;  // the dialog adds keys of its own on top of these
 };
 
 enum class ReportForm { Full, Short };
@@ -95,7 +132,11 @@ struct DialogProfile {
     // Set at entry; unset means the result is written only after the loop.
     std::optional<int32_t> resultPreset;
     ReportForm report;
+    KeyProfile keys;
 };
+
+// Every profile, in no particular order.
+const std::vector<const DialogProfile*>& AllProfiles();
 
 // The profile of a dialog export by its exported name ("_InvokeDialogue01"); raises for an unknown name.
 const DialogProfile& ProfileOf(const std::string& exportName);

@@ -9,14 +9,11 @@ namespace {
 using enum IniStep;
 using enum AfterLoopStep;
 using enum VersionAnchor;
+using enum KeyTest;
 
-// Line numbers of the frame's message sites that the export's own unit does not fix yet.
-constexpr MessageLines LinesToCome{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-
-constexpr MessageLines TextBoxLines(int report)
-{
-    return {35, 80, 87, 135, 0, 153, 0, 186, 202, report};
-}
+// The exports whose message lines are not fixed yet log at line 0; only the report line of the
+// setup dialog is known.
+constexpr MessageLines LinesToCome{0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 // Every "Common" key, then the own section, the sound rule and the beep.
 std::vector<IniStep> CommonThenOwn(bool txtRes)
@@ -30,74 +27,145 @@ std::vector<IniStep> CommonThenOwn(bool txtRes)
 
 const std::vector<TilingTarget> BG0{{"BG", 0}};
 const std::vector<TilingTarget> BG1{{"BG", 1}};
-const std::vector<StripFile> Btn1{{"Btn1.bmp", "Button1"}};
-const std::vector<StripFile> OkCancel{{"Btn1.bmp", "Button1"}, {"Btn2.bmp", "Button2"}};
 
+const KeyProfile EnterButton1{KeyHandling::Delegating, {{EnterKey, "Button1", {}}}};
+const KeyProfile EnterIfEnabled{KeyHandling::Delegating, {{EnterKey, "Button1", {{Enabled}}}}};
+const KeyProfile OkCancelKeys{KeyHandling::Delegating, {{EnterKey, "Button1", {{Enabled}}}, {EscKey, "Button2", {}}}};
+const KeyProfile InlineOkCancel{
+    KeyHandling::Inline, {{EscKey, "Button2", {{Enabled}, {Visible}}}, {EnterKey, "Button1", {{Enabled}}}}};
+
+// Lines: INI missing, snd1.wav missing, beep off, height clamp, width clamp, TxtRes missing,
+// GetClientRect, beep on, report. A 0 stands where the export has no such site: no clamp, a width
+// cut without a message, or no TxtRes file.
 const DialogProfile Profiles[] = {
-    {"_InvokeSetupDialogue", "SetupDlg", "InvokeSetupDialogue", "SetupDialogue", LinesToCome, CommonThenOwn(true),
+    // Its ten button strips are loaded and drawn by the dialog itself, for its layout pass.
+    {"_InvokeSetupDialogue", "Setup_Dlg", "InvokeSetupDialogue", "SetupDialogue", {0, 0, 0, 0, 0, 0, 0, 0, 6549},
+     {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, AltF4Disabled,
+      TxtResFile, PixelsPerInch, Own, SoundRule, BeepOff},
      TxtResUse::NoLineMessage, {{"BG", 1}, {"IntroPageBG", 2}}, {}, SizeClamps::None, {20, Button1Bottom, 0, true},
-     {Trim, Beep}, std::nullopt, ReportForm::Full},
-    {"_InvokeDialogue01", "DLG1", "InvokeDialogue01", "Dialogue01", TextBoxLines(241), CommonThenOwn(false),
-     TxtResUse::None, BG0, Btn1, SizeClamps::SilentWidth, {18, Button1Bottom, -4, false}, {Beep, Trim}, std::nullopt,
-     ReportForm::Full},
-    {"_InvokeDialogue01a", "DLG1", "InvokeDialogue01a", "Dialogue01", TextBoxLines(578), CommonThenOwn(false),
-     TxtResUse::None, BG0, Btn1, SizeClamps::SilentWidth, {18, Button1Bottom, -4, false}, {Beep, Trim}, std::nullopt,
-     ReportForm::Full},
-    {"_InvokeDialogue01b", "DLG1", "InvokeDialogue01b", "Dialogue01", TextBoxLines(889), CommonThenOwn(false),
-     TxtResUse::None, BG0, Btn1, SizeClamps::SilentWidth, {18, Button1Bottom, -4, false}, {Beep, Trim, Result},
-     std::nullopt, ReportForm::Full},
-    {"_InvokeDialogue02", "DLG2", "InvokeDialogue02", "Dialogue02", LinesToCome, CommonThenOwn(true),
-     TxtResUse::FixedName, BG1, OkCancel, SizeClamps::None, {20, Button1Bottom, 0, false}, {Beep, Trim, Result},
-     std::nullopt, ReportForm::Full},
-    {"_InvokeDialogue03", "DLG3", "InvokeDialogue03", "Dialogue03", LinesToCome,
+     {Trim, Beep}, std::nullopt, ReportForm::Full, EnterButton1},
+    {"_InvokeDialogue01", "DLG1", "InvokeDialogue01", "Dialogue01", {35, 80, 87, 135, 0, 0, 186, 202, 241},
+     CommonThenOwn(false), TxtResUse::None, BG0, {{"Btn1.bmp", {"Button1"}, 153}}, SizeClamps::SilentWidth,
+     {18, Button1Bottom, -4, false}, {Beep, Trim}, std::nullopt, ReportForm::Full, EnterButton1},
+    {"_InvokeDialogue01a", "DLG1", "InvokeDialogue01a", "Dialogue01", {347, 392, 399, 471, 0, 0, 523, 539, 578},
+     CommonThenOwn(false), TxtResUse::None, BG0, {{"Btn1.bmp", {"Button1"}, 491}}, SizeClamps::SilentWidth,
+     {18, Button1Bottom, -4, false}, {Beep, Trim}, std::nullopt, ReportForm::Full, EnterButton1},
+    // Button2 has no key.
+    {"_InvokeDialogue01b", "DLG1", "InvokeDialogue01b", "Dialogue01", {639, 684, 691, 768, 0, 0, 832, 848, 889},
+     CommonThenOwn(false), TxtResUse::None, BG0, {{"Btn1.bmp", {"Button1"}, 792}, {"Btn2.bmp", {"Button2"}, 801}},
+     SizeClamps::SilentWidth, {18, Button1Bottom, -4, false}, {Beep, Trim, Result}, std::nullopt, ReportForm::Full,
+     EnterButton1},
+    // OK starts disabled until a town is chosen; Cancel answers -1.
+    {"_InvokeDialogue02", "DLG2", "InvokeDialogue02", "Dialogue02", {47, 91, 97, 0, 0, 104, 263, 279, 319},
+     CommonThenOwn(true), TxtResUse::FixedName, BG1, {{"Btn1.bmp", {"Button1"}, 206}, {"Btn2.bmp", {"Button2"}, 219}},
+     SizeClamps::None, {20, Button1Bottom, 0, false}, {Beep, Trim, Result}, -1, ReportForm::Full, OkCancelKeys},
+    {"_InvokeDialogue03", "DLG3", "InvokeDialogue03", "Dialogue03", {60, 104, 110, 0, 0, 114, 320, 338, 387},
      {W98SoundDisabled, ErrorLogLinesCount, ErrLogMaxLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion,
       TxtResFile, AltF4Disabled, PixelsPerInch, Own, SoundRule, BeepOff},
-     TxtResUse::FixedName, {}, OkCancel, SizeClamps::None, {20, Button1Bottom, 0, false},
-     {Result, Beep, DeferredLogFlush, Trim}, -1000, ReportForm::Short},
-    {"_InvokeDialogue04", "DLG4", "InvokeDialogue04", "Dialogue04", LinesToCome, CommonThenOwn(true),
-     TxtResUse::Configured, {{"Image1", 1}}, {}, SizeClamps::None, {20, Button1Bottom, 0, false},
-     {Result, Trim, Beep, Trim}, -1000, ReportForm::Short},
+     TxtResUse::FixedName, {},
+     {{"Btn5.bmp", {"Button3"}, 145},
+      {"Btn4R.bmp", {"Button4R"}, 148},
+      {"Btn2.bmp", {"Button2"}, 151},
+      {"Btn3.bmp", {"Button1"}, 157},
+      {"Btn4L.bmp", {"Button4L"}, 160}},
+     SizeClamps::None, {20, Button1Bottom, 0, false}, {Result, Beep, DeferredLogFlush, Trim}, -1000, ReportForm::Short,
+     OkCancelKeys},
+    // Each key test stands alone: with the gift panel open both Button2 and Button8 may answer Enter.
+    {"_InvokeDialogue04", "DLG4", "InvokeDialogue04", "Dialogue04", {338, 470, 476, 0, 0, 483, 1010, 1053, 1097},
+     {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, TxtResFile,
+      PixelsPerInch, AltF4Disabled, Own, SoundRule, BeepOff},
+     TxtResUse::Configured, {{"Image1", 1}},
+     {{"Btn4L.bmp", {"ButtonL"}, 786},
+      {"Btn4R.bmp", {"ButtonR"}, 792},
+      {"Btn2.bmp", {"Button1", "Button7"}, Unlogged},
+      {"Btn6.bmp", {"Button3"}, 833},
+      {"Btn7.bmp", {"Button4"}, 842},
+      {"Btn8.bmp", {"Button6"}, 850},
+      {"Btn1.bmp", {"Button2", "Button8", "Button5"}, 858}},
+     SizeClamps::None, {20, Button1Bottom, 0, false}, {Result, WriteBack, Trim, Beep, Trim}, -1000, ReportForm::Short,
+     {KeyHandling::Delegating,
+      {{EnterKey, "Button2", {{Enabled}}},
+       {EscKey, "Button1", {{Enabled}}},
+       {EnterKey, "Button8", {{Visible, "Panel1"}}},
+       {EscKey, "Button7", {{Visible, "Panel1"}}}}}},
     {"_InvokeDialogue051", "DLG5", "InvokeDialogue051", "Dialogue05", LinesToCome,
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, Own, AltF4Disabled,
       PixelsPerInch, SoundRule, Own, TxtResFile, Own, BeepOff},
-     TxtResUse::FixedName, BG1, {{"Btn2.bmp", "Button1"}, {"Btn1.bmp", "Button2"}}, SizeClamps::Full,
-     {20, Button1Bottom, -5, false}, {Result, WriteBack, Beep, Trim}, -1000, ReportForm::Full},
-    {"_InvokeDialogue06", "DLG6", "InvokeDialogue06", "Dialogue06", LinesToCome, CommonThenOwn(true),
-     TxtResUse::Configured, BG0, Btn1, SizeClamps::Full, {20, Button1Bottom, 0, false}, {Result, Beep, Trim},
-     std::nullopt, ReportForm::Full},
-    {"_InvokeDialogue07", "DLG7", "InvokeDialogue07", "Dialogue07", LinesToCome, CommonThenOwn(false),
-     TxtResUse::None, BG0, Btn1, SizeClamps::Full, {20, Button1Bottom, 0, false}, {Beep, Trim}, std::nullopt,
-     ReportForm::Full},
-    {"_InvokeDialogue08", "DLG8", "InvokeDialogue08", "Dialogue08", LinesToCome, CommonThenOwn(true),
-     TxtResUse::NoLineMessage, BG0, Btn1, SizeClamps::Full, {20, Button1Bottom, -5, false}, {Beep, WriteBack, Trim},
-     std::nullopt, ReportForm::Full},
-    {"_InvokeDialogue09", "DLG9", "InvokeDialogue09", "Dialogue09", LinesToCome, CommonThenOwn(true),
-     TxtResUse::Configured, {{"BG", 1}, {"BG1", 0}, {"BG2", 0}}, {}, SizeClamps::Full, {20, Button2Bottom, -2, true},
-     {Beep, Trim, WriteBack}, 0, ReportForm::Full},
+     TxtResUse::FixedName, BG1, {{"Btn2.bmp", {"Button1"}, 0}, {"Btn1.bmp", {"Button2"}, 0}}, SizeClamps::Full,
+     {20, Button1Bottom, -5, false}, {Result, WriteBack, Beep, Trim}, -1000, ReportForm::Full,
+     {KeyHandling::Delegating, {{EnterKey, "Button2", {{Enabled}}}, {EscKey, "Button1", {{Visible}}}}}},
+    // Nothing is chosen here: every way out answers 0.
+    {"_InvokeDialogue06", "DLG6", "InvokeDialogue06", "Dialogue06", {56, 81, 130, 223, 231, 142, 293, 311, 359},
+     {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, AltF4Disabled, PixelsPerInch, SoundRule, Own,
+      WriteErrLog, WriteVersion, Own, TxtResFile, BeepOff},
+     TxtResUse::Configured, BG0, {{"Btn1.bmp", {"Button1"}, 149}}, SizeClamps::Full, {20, Button1Bottom, 0, false},
+     {Result, Beep, Trim}, 0, ReportForm::Full, EnterButton1},
+    {"_InvokeDialogue07", "DLG7", "InvokeDialogue07", "Dialogue07", {36, 78, 86, 124, 132, 0, 186, 204, 243},
+     CommonThenOwn(false), TxtResUse::None, BG0, {{"Btn1.bmp", {"Button1"}, 148}}, SizeClamps::Full,
+     {20, Button1Bottom, 0, false}, {Beep, Trim}, std::nullopt, ReportForm::Full, EnterButton1},
+    // Its cell bitmaps are the dialog's own; in radio mode OK starts disabled.
+    {"_InvokeDialogue08", "DLG8", "InvokeDialogue08", "Dialogue08", {86, 129, 138, 230, 238, 158, 293, 309, 359},
+     {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, TxtResFile,
+      AltF4Disabled, PixelsPerInch, Own, SoundRule, Own, BeepOff},
+     TxtResUse::NoLineMessage, BG0, {{"Btn1.bmp", {"Button1"}, 174}}, SizeClamps::Full, {20, Button1Bottom, -5, false},
+     {Beep, WriteBack, Trim}, std::nullopt, ReportForm::Full, EnterIfEnabled},
+    // Button2 shows its disabled cell when the record disables it. Ctrl+Home and the keys of Edit1 are the
+    // dialog's own.
+    {"_InvokeDialogue09", "DLG9", "InvokeDialogue09", "Dialogue09", {39, 79, 85, 432, 439, 223, 1639, 1653, 1707},
+     {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, TxtResFile,
+      AltF4Disabled, Own, PixelsPerInch, Own, SoundRule, BeepOff, Own},
+     TxtResUse::Configured, {{"BG", 1}, {"BG1", 0}, {"BG2", 0}},
+     {{"Btn1.bmp", {"Button1"}, 534},
+      {"Btn12.bmp", {"Button2"}, 553},
+      {"Btn1.bmp", {"Button3", "Button5"}, 574},
+      {"Btn2.bmp", {"Button4", "Button6"}, 586}},
+     SizeClamps::Full, {20, Button2Bottom, -2, true}, {Beep, Trim, WriteBack}, 0, ReportForm::Full,
+     {KeyHandling::Delegating,
+      {{EscKey, "Button1", {{Enabled, "MainPanel"}}},
+       {EscKey, "Button4", {{Visible, "Panel1"}}, true},
+       {EscKey, "Button6", {{Visible, "Panel2"}}, true},
+       {EnterKey, "Button1", {{Enabled, "MainPanel"}}},
+       {EnterKey, "Button3", {{Visible, "Panel1"}}, true},
+       {EnterKey, "Button5", {{Visible, "Panel2"}, {Enabled}}, true}},
+      true}},
+    // No keys but the Alt+F4 rule.
     {"_InvokeDialogue10", "DLG10", "InvokeDialogue10", "Dialogue10", LinesToCome,
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, TxtResFile,
       AltF4Disabled, PixelsPerInch, Own, SoundRule, BeepOff, Own},
      TxtResUse::NoLineMessage, BG0, {}, SizeClamps::Full, {20, ClientHeight, -23, false},
-     {Beep, Result, WriteBack, Trim}, -1000, ReportForm::Full},
+     {Beep, Result, WriteBack, Trim}, -1000, ReportForm::Full, {KeyHandling::Delegating, {}}},
     {"_InvokeDialogue11", "DLG11", "InvokeDialogue11", "Dialogue11", LinesToCome,
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, AltF4Disabled, PixelsPerInch, Own, SoundRule,
       WriteErrLog, WriteVersion, BeepOff, Own, TxtResFile},
-     TxtResUse::Configured, BG1, OkCancel, SizeClamps::Full, {20, BGHeight, -45, false},
-     {Result, WriteBack, Beep, Trim}, 0, ReportForm::Full},
+     TxtResUse::Configured, BG1, {{"Btn1.bmp", {"Button1"}, 0}, {"Btn2.bmp", {"Button2"}, 0}}, SizeClamps::Full,
+     {20, BGHeight, -45, false}, {Result, WriteBack, Beep, Trim}, 0, ReportForm::Full, InlineOkCancel},
     {"_InvokeDialogue12", "DLG12", "InvokeDialogue12", "Dialogue12", LinesToCome,
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, AltF4Disabled, PixelsPerInch, Own, SoundRule,
       WriteErrLog, WriteVersion, BeepOff, Own},
-     TxtResUse::None, BG0, OkCancel, SizeClamps::Full, {20, BGHeight, -25, false}, {Result, WriteBack, Beep, Trim}, 0,
-     ReportForm::Full},
-    {"_InvokeVORNMessageBox", "DLG13", "InvokeVORNMessageBox", "Dialogue13", LinesToCome, CommonThenOwn(false),
-     TxtResUse::None, BG0, Btn1, SizeClamps::Full, {20, Button1Bottom, 0, false}, {Beep, Trim}, std::nullopt,
-     ReportForm::Full},
-    {"_InvokeDialogue14", "DLG14", "InvokeDialogue14", "Dialogue14", LinesToCome, CommonThenOwn(true),
-     TxtResUse::Configured, BG1, {}, SizeClamps::Full, {0, Button1Left, -15, false}, {Result, Beep, Trim}, 0,
-     ReportForm::Full},
-    {"_InvokeDialogue15", "DLG15", "InvokeDialogue15", "Dialogue15", LinesToCome, CommonThenOwn(true),
-     TxtResUse::Configured, {{"BG", 1}, {"BG1", 0}}, {}, SizeClamps::WidthThenLaterHeight,
-     {18, LabelInfoBottom, 0, false}, {Beep, Trim}, std::nullopt, ReportForm::Full},
+     TxtResUse::None, BG0, {{"Btn1.bmp", {"Button1"}, 0}, {"Btn2.bmp", {"Button2"}, 0}}, SizeClamps::Full,
+     {20, BGHeight, -25, false}, {Result, WriteBack, Beep, Trim}, 0, ReportForm::Full, InlineOkCancel},
+    {"_InvokeVORNMessageBox", "DLG13", "InvokeVORNMessageBox", "Dialogue13", {32, 74, 81, 108, 115, 0, 168, 183, 220},
+     CommonThenOwn(false), TxtResUse::None, BG0, {{"Btn1.bmp", {"Button1"}, 136}}, SizeClamps::Full,
+     {20, Button1Bottom, 0, false}, {Beep, Trim}, std::nullopt, ReportForm::Full, EnterButton1},
+    // The record enables or disables each button; the form has no key handlers at all.
+    {"_InvokeDialogue14", "DLG14", "InvokeDialogue14", "Dialogue14",
+     {158, 184, 193, 1100, 1108, 1121, 1819, 1842, 1882},
+     {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, AltF4Disabled, PixelsPerInch, Own, SoundRule,
+      WriteErrLog, WriteVersion, BeepOff, Own, TxtResFile},
+     TxtResUse::Configured, BG1, {{"Btn1.bmp", {"Button1"}, 459}, {"Btn2.bmp", {"Button2"}, 471}}, SizeClamps::Full,
+     {0, Button1Left, -15, false}, {Result, Beep, Trim}, 0, ReportForm::Full, {KeyHandling::None, {}}},
+    {"_InvokeDialogue15", "DLG15", "InvokeDialogue15", "Dialogue15", {43, 193, 200, 1172, 887, 219, 1353, 1368, 1412},
+     {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, AltF4Disabled,
+      PixelsPerInch, Own, TxtResFile, SoundRule, BeepOff},
+     TxtResUse::Configured, {{"BG", 1}, {"BG1", 0}},
+     {{"Btn1.bmp", {"Button1", "Button3"}, 1261},
+      {"Btn2.bmp", {"Button4"}, 1267},
+      {"Btn24.bmp", {"Button2"}, 1273}},
+     SizeClamps::WidthThenLaterHeight, {18, LabelInfoBottom, 0, false}, {Beep, Trim}, std::nullopt, ReportForm::Full,
+     {KeyHandling::Delegating,
+      {{EscKey, "Button4", {{Visible, "Panel1"}}},
+       {EnterKey, "Button3", {{Visible, "Panel1"}}},
+       {EnterKey, "Button1", {}, true}}}},
 };
 
 }
@@ -108,6 +176,17 @@ const DialogProfile& ProfileOf(const std::string& exportName)
         if (exportName == profile.exportName)
             return profile;
     throw std::invalid_argument("No dialog profile for " + exportName);
+}
+
+const std::vector<const DialogProfile*>& AllProfiles()
+{
+    static const std::vector<const DialogProfile*> all = [] {
+        std::vector<const DialogProfile*> pointers;
+        for (const DialogProfile& profile : Profiles)
+            pointers.push_back(&profile);
+        return pointers;
+    }();
+    return all;
 }
 
 }

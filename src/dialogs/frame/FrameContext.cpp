@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "core/FontRule.h"
+#include "dialogs/frame/StripButton.h"
 #include "foundation/FileExists.h"
 #include "foundation/SkinHelpers.h"
 #include "ui/Bitmap.h"
-#include "ui/Canvas.h"
 #include "ui/Font.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
@@ -74,15 +74,15 @@ void FrameContext::LoadStrips(ui::Form& form)
 {
     for (size_t i = 0; i < profile_.strips.size(); ++i) {
         const StripFile& strip = profile_.strips[i];
-        ui::Bitmap* bitmap = strips_[i].get();
+        ui::Bitmap& bitmap = *strips_[i];
         const std::string path = SkinPath(strip.file);
         if (foundation::FileExists(path))
-            bitmap->LoadFromFile(path);
-        else
-            log_.Write(profile_.lines.stripMissing, "\tFile \"" + path + "\" not found.");
-        if (bitmap->Width() > 0) {
-            const ui::Rect normal{0, 0, StripCellWidth, StripCellHeight};
-            form.Find<ui::Image>(strip.button).Canvas().CopyRect(normal, bitmap->Canvas(), normal);
+            bitmap.LoadFromFile(path);
+        else if (strip.line != Unlogged)
+            log_.Write(strip.line, "\tFile \"" + path + "\" not found.");
+        for (const char* name : strip.buttons) {
+            ui::Image& button = form.Find<ui::Image>(name);
+            PaintStripCell(button, bitmap, button.Enabled() ? StripCell::Normal : StripCell::Disabled);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "dialogs/frame/DialogLoop.h"
 #include "dialogs/frame/ReportDelivery.h"
 #include "dialogs/frame/StripButton.h"
+#include "ui/Canvas.h"
 
 namespace {
 
@@ -95,6 +96,95 @@ TEST_F(FrameTest, NoIniFileWritesTheMissingFileMessageAndTakesEveryDefault)
     EXPECT_TRUE(BeepOn());
     EXPECT_FALSE(IsWindow(FrameTestDialog::LastWindow));
     EXPECT_EQ(GetFocus(), frametest::HostWindow());
+}
+
+TEST_F(FrameTest, EachTextBoxLogsItsMissingFilesAtItsOwnLines)
+{
+    const struct {
+        const char* exportName;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"_InvokeDialogue01", {"01; line 35>\tFile \"%\\VudoVez1.Ini\"", "01; line 153>\tFile \"%\\Btn1.bmp\""}},
+        {"_InvokeDialogue01a", {"01a; line 347>\tFile \"%\\VudoVez1.Ini\"", "01a; line 491>\tFile \"%\\Btn1.bmp\""}},
+        {"_InvokeDialogue01b",
+         {"01b; line 639>\tFile \"%\\VudoVez1.Ini\"", "01b; line 792>\tFile \"%\\Btn1.bmp\"",
+          "01b; line 801>\tFile \"%\\Btn2.bmp\""}},
+    };
+    for (const auto& c : cases) {
+        DeleteFileA(LogPath.c_str());
+        flag = 0;
+        Run(c.exportName, 20);
+        const std::string log = ReadLog();
+        for (std::string message : c.messages) {
+            message.replace(message.find('%'), 1, skin.Path());
+            EXPECT_NE(log.find("<DLG1; InvokeDialogue" + message + " not found."), std::string::npos)
+                << message << "\n" << log;
+        }
+    }
+}
+
+namespace {
+
+// A strip of three cells in the given colours (0x00BBGGRR), each width x cellHeight.
+void WriteStrip(const std::string& path, int width, int cellHeight, const ui::Color (&cells)[3])
+{
+    const int height = 3 * cellHeight;
+    const int rowBytes = (width * 3 + 3) & ~3;
+    BITMAPFILEHEADER file{};
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;  // bottom-up: the last cell comes first in the file
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + rowBytes * height;
+    std::string pixels;
+    for (int y = height - 1; y >= 0; --y) {
+        const ui::Color colour = cells[y / cellHeight];
+        std::string row(rowBytes, '\0');
+        for (int x = 0; x < width; ++x) {
+            row[x * 3] = char(colour >> 16);
+            row[x * 3 + 1] = char(colour >> 8);
+            row[x * 3 + 2] = char(colour);
+        }
+        pixels += row;
+    }
+    FILE* out = fopen(path.c_str(), "wb");
+    fwrite(&file, sizeof file, 1, out);
+    fwrite(&info, sizeof info, 1, out);
+    fwrite(pixels.data(), 1, pixels.size(), out);
+    fclose(out);
+}
+
+ui::Color ShownCells[2];
+FrameTestDialog* CellsDialog = nullptr;
+
+void CALLBACK ReadButtonCells(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    ShownCells[0] = CellsDialog->Button1->Canvas().Pixel(63, 29);
+    ShownCells[1] = CellsDialog->Button2->Canvas().Pixel(39, 19);
+}
+
+}
+
+TEST_F(FrameTest, StripsShowTheDisabledCellOnAButtonTheContentDisabledAndCellsTakeTheButtonsSize)
+{
+    const ui::Color cells[3] = {0x0000FF, 0x00FF00, 0xFF0000};
+    WriteStrip(skin.File("Btn1.bmp"), 64, 30, cells);
+    WriteStrip(skin.File("Btn2.bmp"), 40, 20, cells);
+    ShownCells[0] = ShownCells[1] = -1;
+    FrameTestDialog::OnContent = [](FrameTestDialog& dialog, dialogs::FrameContext&) {
+        dialog.Button2->SetBounds(0, 0, 40, 20);
+        dialog.Button2->SetEnabled(false);
+        CellsDialog = &dialog;
+        SetTimer(nullptr, 0, 10, &ReadButtonCells);
+    };
+    Run("_InvokeDialogue01b", 300);
+    EXPECT_EQ(ShownCells[0], cells[0]);
+    EXPECT_EQ(ShownCells[1], cells[2]);
 }
 
 TEST_F(FrameTest, WriteErrLogZeroSilencesTheMessagesButTheLogIsStillTrimmed)

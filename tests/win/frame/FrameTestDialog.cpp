@@ -26,6 +26,12 @@ FrameTestDialog::FrameTestDialog(HWND parent, int width, int height)
     button->SetName("Button1");
     button->SetBounds(width / 2 - 32, height - 40, 64, 30);
     Button1 = &form_->Add(std::move(button));
+    // The second strip button of the two-button profiles; hidden as its forms store it.
+    auto second = std::make_unique<ui::Image>();
+    second->SetName("Button2");
+    second->SetBounds(width / 2 + 40, height - 40, 64, 30);
+    second->Hide();
+    Button2 = &form_->Add(std::move(second));
     LastWindow = form_->Handle();
 }
 

@@ -12,7 +12,7 @@
 
 namespace frametest {
 
-// The smallest dialog on the frame: a background, one strip button and a size, with hooks the
+// The smallest dialog on the frame: a background, two strip buttons and a size, with hooks the
 // tests use to fail in the layout or to look at what the frame read.
 class FrameTestDialog : public dialogs::FramedDialog {
 public:
@@ -25,6 +25,7 @@ public:
 
     ui::Image* BG = nullptr;
     ui::Image* Button1 = nullptr;
+    ui::Image* Button2 = nullptr;
 
     // Set by the tests before the frame runs.
     static inline std::function<void(FrameTestDialog&, dialogs::FrameContext&)> OnContent;
