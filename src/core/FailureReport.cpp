@@ -29,6 +29,25 @@ constexpr struct {
 
 }
 
+RecordDump TextListDump(const HostMemory& memory, const std::string& name, uintptr_t array)
+{
+    RecordDump dump{name, {}, DumpShape::List, {}};
+    for (size_t i = 0;; ++i) {
+        const std::string element = name + '[' + std::to_string(i) + ']';
+        uintptr_t text = 0;
+        try {
+            text = memory.ReadPointer(array, intptr_t(i * sizeof(uintptr_t)));
+        } catch (...) {
+            dump.tail = element + "[]: ERROR!";
+            break;
+        }
+        if (!text)
+            break;
+        dump.fields.push_back(ReportValue::Held(element, ReportKind::Text, text));
+    }
+    return dump;
+}
+
 CaughtFailure CaughtFailure::Current()
 {
     CaughtFailure failure;
@@ -71,14 +90,16 @@ std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure&
         AppendGuarded(text, argument);
     }
     if (dump) {
-        text += ",\r\n" + dump->name + ":\r\n{";
-        separator = "";
+        const bool record = dump->shape == DumpShape::Record;
+        if (record)
+            text += ",\r\n" + dump->name + ":\r\n{";
+        separator = record ? "" : ",\r\n";
         for (const ReportValue& field : dump->fields) {
             text += separator + field.Name() + "=";
             AppendGuarded(text, field);
-            separator = ",\r\n ";
+            separator = record ? ",\r\n " : ",\r\n";
         }
-        text += '}';
+        text += dump->tail + '}';
     }
     return text + "\r\n" + ClosingLine();
 }

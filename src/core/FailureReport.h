@@ -35,10 +35,22 @@ struct CaughtFailure {
     static CaughtFailure Current();
 };
 
+enum class DumpShape {
+    Record,  // ",\r\n", the name, ":\r\n{", then the fields, each after the first behind ",\r\n "
+    List,    // no opening: every field behind ",\r\n"
+};
+
 struct RecordDump {
     std::string name;
     std::vector<ReportValue> fields;
+    DumpShape shape = DumpShape::Record;
+    // Written as it stands right before the closing "}".
+    std::string tail;
 };
+
+// The dump of a host array of text pointers ended by a null pointer, name[i] for each text. An
+// element of the array that cannot be read ends the walk with "name[i][]: ERROR!" as the tail.
+RecordDump TextListDump(const HostMemory& memory, const std::string& name, uintptr_t array);
 
 // The text of a failure report in its three forms. Every value from the host is read under a
 // guard of its own: one that cannot be read prints "ERROR!" and the report goes on.

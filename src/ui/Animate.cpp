@@ -1,6 +1,11 @@
 #include "ui/Animate.h"
 
 #include <commctrl.h>
+#include <mmsystem.h>
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
 
 #include "ui/Error.h"
 
@@ -14,6 +19,10 @@ const char* AnimationClass()
     InitCommonControlsEx(&init);
     return ANIMATE_CLASSA;
 }
+
+struct MmioClose {
+    void operator()(HMMIO file) const { mmioClose(file, 0); }
+};
 
 }
 
@@ -29,6 +38,32 @@ void Animate::Open(const std::string& path)
     if (!HandleAllocated() || !SendMessageA(Handle(), ACM_OPENA, 0, LPARAM(path.c_str())))
         throw Error("Cannot open AVI \"" + path + "\"");
     fileName_ = path;
+    if (autoSize_)
+        if (const std::optional<Size> frame = FrameSize(path))
+            SetBounds(Left(), Top(), frame->width, frame->height);
+}
+
+std::optional<Size> Animate::FrameSize(const std::string& path)
+{
+    // The main header ("avih" in the list "hdrl" of the RIFF form "AVI "): its width and height
+    // follow eight 32-bit fields.
+    std::unique_ptr<std::remove_pointer_t<HMMIO>, MmioClose> file(
+        mmioOpenA(const_cast<char*>(path.c_str()), nullptr, MMIO_READ | MMIO_DENYWRITE));
+    if (!file)
+        return std::nullopt;
+    MMCKINFO riff{}, list{}, header{};
+    riff.fccType = mmioFOURCC('A', 'V', 'I', ' ');
+    list.fccType = mmioFOURCC('h', 'd', 'r', 'l');
+    header.ckid = mmioFOURCC('a', 'v', 'i', 'h');
+    uint32_t fields[10] = {};
+    if (mmioDescend(file.get(), &riff, nullptr, MMIO_FINDRIFF) || mmioDescend(file.get(), &list, &riff, MMIO_FINDLIST) ||
+        mmioDescend(file.get(), &header, &list, MMIO_FINDCHUNK) || header.cksize < sizeof fields ||
+        mmioRead(file.get(), reinterpret_cast<HPSTR>(fields), sizeof fields) != LONG(sizeof fields))
+        return std::nullopt;
+    const uint32_t width = fields[8], height = fields[9];
+    if (width == 0 || height == 0 || width > 0x7FFF || height > 0x7FFF)
+        return std::nullopt;
+    return Size{int(width), int(height)};
 }
 
 void Animate::Close()

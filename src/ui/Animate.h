@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
 
+#include "ui/Geometry.h"
 #include "ui/NativeControl.h"
 
 namespace ui {
@@ -10,7 +12,8 @@ class Animate : public NativeControl {
 public:
     Animate();
 
-    // Opens the clip at once; throws ui::Error when it cannot be opened.
+    // Opens the clip at once; throws ui::Error when it cannot be opened. With AutoSize the control
+    // takes the clip's frame size.
     void Open(const std::string& path);
     void Close();
     const std::string& FileName() const { return fileName_; }
@@ -19,6 +22,12 @@ public:
     // without end.
     void Play(int from, int to, int repetitions);
     void Stop();
+
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+
+    // The frame size that a clip file's main header gives, or nothing for a file that has none.
+    static std::optional<Size> FrameSize(const std::string& path);
 
     // Take effect when the window is made.
     void SetCenter(bool center) { center_ = center; }
@@ -31,6 +40,7 @@ private:
     std::string fileName_;
     bool center_ = true;
     bool transparent_ = false;
+    bool autoSize_ = true;
 };
 
 }

@@ -37,4 +37,13 @@ void RepostQuit()
     QuitCode.reset();
 }
 
+void DropQueuedInput(HWND window)
+{
+    MSG message;
+    while (PeekMessageA(&message, window, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    }
+    while (PeekMessageA(&message, window, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    }
+}
+
 }

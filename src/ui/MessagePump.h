@@ -1,4 +1,5 @@
 #pragma once
+#include <windows.h>
 
 namespace ui {
 
@@ -9,5 +10,8 @@ void ProcessMessages();
 bool QuitReceived();
 // Posts the kept WM_QUIT again, for the host's own loop.
 void RepostQuit();
+// Drops the keyboard messages, then the mouse messages queued for window: the clicks and keys that
+// arrived while a dialog was being built.
+void DropQueuedInput(HWND window);
 
 }

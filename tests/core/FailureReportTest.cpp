@@ -124,6 +124,38 @@ TEST_F(FailureReportTest, RecordDumpReadsEveryFieldUnderItsOwnGuard)
                         Closing);
 }
 
+TEST_F(FailureReportTest, TextListDumpHasNoOpeningAndEndsAtTheFirstUnreadableElement)
+{
+    // Arrays of text pointers: ended by null; with a bad text; running into unreadable memory;
+    // and no array at all.
+    const auto pointers = [](std::initializer_list<uintptr_t> list) {
+        std::vector<uint8_t> bytes;
+        for (uintptr_t pointer : list)
+            for (uint8_t b : Le(pointer))
+                bytes.push_back(b);
+        return bytes;
+    };
+    memory.Map(0x6000, pointers({0x1000, 0x2000, 0}), false);
+    memory.Map(0x7000, pointers({0x9990, 0x1000, 0}), false);
+    memory.Map(0x8000, pointers({0x1000, 0x1000}), false);
+    const struct {
+        uintptr_t array;
+        std::string values;
+    } cases[] = {
+        {0x6000, ",\r\nStrings[0]=\"Hello\",\r\nStrings[1]=\"C:\\Skin\"}"},
+        {0x7000, ",\r\nStrings[0]=ERROR!,\r\nStrings[1]=\"Hello\"}"},
+        {0x8000, ",\r\nStrings[0]=\"Hello\",\r\nStrings[1]=\"Hello\"Strings[2][]: ERROR!}"},
+        {0, "Strings[0][]: ERROR!}"},
+    };
+    for (const auto& c : cases) {
+        const auto text = FailureReport(memory, core::ErrorHead("DLG13", "InvokeVORNMessageBox", 220), LogPath)
+                              .Full(FixedStatus(), LayoutFailure(), 1,
+                                    {ReportValue::Held("Playsnd", ReportKind::ByteSwitch, 0)},
+                                    core::TextListDump(memory, "Strings", c.array));
+        EXPECT_NE(text.find(",\r\nPlaysnd: 0" + c.values + "\r\n" + Closing), std::string::npos) << text;
+    }
+}
+
 TEST_F(FailureReportTest, ShortFormSeparatesItsPiecesWithTabsOnly)
 {
     const CaughtFailure failure{"List index out of bounds (5)", 0x401000, 0x402000, 17};

@@ -1,0 +1,41 @@
+#include "dialogs/text/ContentBoxLayout.h"
+
+#include <algorithm>
+
+#include "ui/Control.h"
+
+namespace dialogs::content_box {
+
+namespace {
+
+constexpr int Margin = 24;
+// Between the content and the button.
+constexpr int Gap = 10;
+constexpr int MaxWidth = 800;
+constexpr int MaxHeight = 600;
+constexpr int MinSize = 128;
+
+}
+
+ui::Size ClientFor(ui::Size content, ui::Size button)
+{
+    return {content.width + 2 * Margin, content.height + button.height + Margin + Gap + Margin};
+}
+
+ui::Size Limited(ui::Size client)
+{
+    return {std::max(std::min(client.width, MaxWidth), MinSize), std::max(std::min(client.height, MaxHeight), MinSize)};
+}
+
+ui::Rect Area(ui::Size client, ui::Size button)
+{
+    return {Margin, Margin, client.width - Margin, client.height - button.height - Gap - Margin};
+}
+
+void PlaceButton(ui::Control& button, ui::Size client)
+{
+    button.SetBounds((client.width - button.Width()) / 2, client.height - button.Height() - Margin, button.Width(),
+                     button.Height());
+}
+
+}

@@ -1,0 +1,104 @@
+#include "dialogs/text/TDialogue13.h"
+
+#include <algorithm>
+
+#include "dialogs/frame/FrameContext.h"
+#include "dialogs/frame/StripButton.h"
+#include "dialogs/text/ContentBoxLayout.h"
+#include "foundation/HostAddress.h"
+#include "foundation/ProcessHostMemory.h"
+#include "ui/Font.h"
+#include "ui/Form.h"
+#include "ui/Image.h"
+#include "ui/IniFile.h"
+#include "ui/Label.h"
+#include "ui/StoredControl.h"
+
+namespace dialogs {
+
+namespace {
+
+using ui::ControlClass;
+
+const ui::StoredControl<TDialogue13> Controls[] = {
+    // Sized with the window: it carries the background over the whole client area.
+    {"BG", ControlClass::Image, "", {0, 0, 128, 128}},
+    {"Button1", ControlClass::Image, "", {0, 0, 64, 30}},
+    {"Label1", ControlClass::Label, "", {24, 24, 80, 13},
+     {.alignment = ui::Alignment::Center, .layout = ui::TextLayout::Center, .transparent = true}},
+};
+
+ui::Size SizeOf(const ui::Control& control)
+{
+    return {control.Width(), control.Height()};
+}
+
+}
+
+TDialogue13::TDialogue13(HWND parent, FrameContext& frame, const char* const* strings)
+    : form_(std::make_unique<ui::Form>(parent)), strings_(strings)
+{
+    SetWindowTextA(form_->Handle(), "Vorn: Message Box");
+    form_->SetName("Dialogue13");
+    form_->SetStayOnTop(true);
+    form_->SetKeyPreview(true);
+    ui::BuildStoredControls(*form_, Controls, *this);
+    BG = &form_->Find<ui::Image>("BG");
+    Button1 = &form_->Find<ui::Image>("Button1");
+    Label1 = &form_->Find<ui::Label>("Label1");
+    WireStripButton(*Button1, frame.Strip(0), frame, *this, nullptr, true);
+    WireDefaultKeys(*form_, *Button1, frame);
+}
+
+TDialogue13::~TDialogue13() = default;
+
+void TDialogue13::ReadOwnSection(int, const ui::IniFile& ini, FrameContext& frame)
+{
+    ui::Font font = form_->Font();
+    frame.ReadFontGroup(ini, {"", ""}, font, form_->PixelsPerInch());
+    form_->SetFont(font);
+}
+
+std::string TDialogue13::JoinedTexts() const
+{
+    foundation::ProcessHostMemory memory;
+    const uintptr_t array = foundation::HostAddress(strings_);
+    std::string caption;
+    for (size_t i = 0;; ++i) {
+        const uintptr_t text = memory.ReadPointer(array, intptr_t(i * sizeof(uintptr_t)));
+        if (!text)
+            return caption;
+        // Empty texts at the front leave no trace; later ones give empty lines.
+        if (!caption.empty())
+            caption += "\n\r";
+        caption += memory.ReadText(text);
+    }
+}
+
+void TDialogue13::BuildContent(FrameContext&)
+{
+    Button1->SetBounds(Button1->Left(), Button1->Top(), 64, 30);
+    form_->SetClientSize(128, 128);
+    Label1->SetCaption(JoinedTexts());
+    const ui::Size button = SizeOf(*Button1);
+    const ui::Size wanted = content_box::ClientFor(SizeOf(*Label1), button);
+    const ui::Size limited = content_box::Limited(wanted);
+
+    // Wrapped to the width that the limits leave, the text may need more lines than it was
+    // measured for: the window grows for them, up to the height limit, so that none is lost.
+    Label1->SetWidth(content_box::Area(limited, button).Width());
+    Label1->SetWordWrap(true);
+    const int wrappedHeight = content_box::ClientFor({0, Label1->Height()}, button).height;
+    Label1->SetAutoSize(false);
+    const ui::Size needed{wanted.width, std::max(wanted.height, wrappedHeight)};
+
+    // The frame logs and applies the size limits after this step; the layout is the limited one's.
+    form_->SetClientSize(needed.width, needed.height);
+    const ui::Size client = content_box::Limited(needed);
+    const ui::Rect area = content_box::Area(client, button);
+    Label1->SetBounds(area.left, area.top, area.Width(), area.Height());
+    content_box::PlaceButton(*Button1, client);
+    BG->SetBounds(0, 0, client.width, client.height);
+}
+
+}

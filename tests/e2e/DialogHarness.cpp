@@ -1,0 +1,193 @@
+#include "DialogHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "HostLibrary.h"
+#include "core/BmpWriter.h"
+#include "ReportBox.h"
+#include "WindowDriver.h"
+
+namespace e2e {
+
+namespace {
+
+constexpr COLORREF TileColour = RGB(40, 44, 52);
+
+// Waits for the child window of host with that caption to show.
+HWND WaitForChild(HWND host, const char* caption, std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    do {
+        HWND found = FindWindowExA(host, nullptr, "VudoVez1.Form", caption);
+        if (found && IsWindowVisible(found))
+            return found;
+        std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return nullptr;
+}
+
+}
+
+volatile int32_t& TerminateFlag()
+{
+    static volatile int32_t flag = 0;
+    static const bool registered = [] {
+        HOST_EXPORT(_RegGlobalTerminate)(&flag);
+        return true;
+    }();
+    (void)registered;
+    return flag;
+}
+
+HostWindow::HostWindow()
+{
+    window_ = CreateWindowExA(0, "STATIC", "host", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 700, nullptr, nullptr, nullptr,
+                              nullptr);
+}
+
+HostWindow::~HostWindow()
+{
+    DestroyWindow(window_);
+}
+
+TestSkin::TestSkin()
+{
+    WriteWholeFile(File("VudoVez1.Ini"), "[Common]\r\n");
+    WriteBmpFile(File("BG1.bmp"), 64, 64, [](int, int) { return TileColour; });
+    // Normal, pressed and disabled cells, stacked.
+    WriteBmpFile(File("Btn1.bmp"), 64, 90, [](int, int y) {
+        const COLORREF cells[] = {NormalCell, PressedCell, RGB(30, 30, 200)};
+        return cells[y / 30];
+    });
+}
+
+void WriteBmpFile(const std::string& path, int width, int height, const std::function<COLORREF(int x, int y)>& colour)
+{
+    core::BmpWriter bmp({.Width = width, .Height = height, .BitsPerPixel = 24, .RowBytes = width * 3});
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = bmp.Row(height - 1 - y);
+        for (int x = 0; x < width; ++x, row += 3) {
+            const COLORREF c = colour(x, y);
+            row[0] = GetBValue(c);
+            row[1] = GetGValue(c);
+            row[2] = GetRValue(c);
+        }
+    }
+    const std::vector<uint8_t> bytes = bmp.Take();
+    WriteWholeFile(path, std::string(bytes.begin(), bytes.end()));
+}
+
+Snapshot::Snapshot(HWND window)
+{
+    const SIZE size = ClientSize(window);
+    width_ = size.cx;
+    height_ = size.cy;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC source = GetDC(window);
+    HDC memory = CreateCompatibleDC(source);
+    HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width_, height_, source, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* quads = static_cast<const uint32_t*>(bits);
+    for (int i = 0; i < width_ * height_; ++i)
+        pixels_.push_back(RGB((quads[i] >> 16) & 0xFF, (quads[i] >> 8) & 0xFF, quads[i] & 0xFF));
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, source);
+}
+
+COLORREF Snapshot::At(int x, int y) const
+{
+    return x >= 0 && y >= 0 && x < width_ && y < height_ ? pixels_[size_t(y) * width_ + x] : CLR_INVALID;
+}
+
+RECT Snapshot::Find(COLORREF colour) const
+{
+    RECT found{width_, height_, 0, 0};
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            if (pixels_[size_t(y) * width_ + x] == colour) {
+                found.left = std::min<LONG>(found.left, x);
+                found.top = std::min<LONG>(found.top, y);
+                found.right = std::max<LONG>(found.right, x + 1);
+                found.bottom = std::max<LONG>(found.bottom, y + 1);
+            }
+    return found.right ? found : RECT{};
+}
+
+SIZE ClientSize(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    return {client.right, client.bottom};
+}
+
+std::string LogPath()
+{
+    return ProgramFolder() + "VudoVez1.dll_Errors.log";
+}
+
+std::string ReadLog()
+{
+    return ReadWholeFile(LogPath());
+}
+
+void ClearLog()
+{
+    DeleteFileA(LogPath().c_str());
+}
+
+void DriveDialog(HWND host, const char* caption, const std::function<void()>& open,
+                 const std::function<void(HWND dialog)>& drive)
+{
+    volatile int32_t& flag = TerminateFlag();
+    flag = 0;
+    std::thread driver([&] {
+        const HWND dialog = WaitForChild(host, caption, 20s);
+        if (!dialog) {
+            ADD_FAILURE() << "the dialog \"" << caption << "\" did not show";
+        } else {
+            drive(dialog);
+            if (WaitUntilGone(dialog, 5s))
+                return;
+            ADD_FAILURE() << "the dialog is still open";
+        }
+        flag = 1;
+    });
+    open();
+    driver.join();
+    flag = 0;
+}
+
+std::string FailureReportOf(const std::function<void()>& open)
+{
+    volatile int32_t& flag = TerminateFlag();
+    std::string text = "(no report box)";
+    std::thread driver([&] {
+        const HWND box = WaitForWindow(ReportBoxClass, "VudoVez1.dll: Error!", 20s);
+        if (!box) {
+            flag = 1;
+            return;
+        }
+        text = WindowText(FindWindowExA(box, nullptr, "Edit", nullptr));
+        PressKey(box, VK_RETURN);
+    });
+    open();
+    driver.join();
+    flag = 0;
+    return text;
+}
+
+void PostKey(HWND window, WPARAM key, bool down)
+{
+    PostMessageA(window, down ? WM_KEYDOWN : WM_KEYUP, key, down ? 1 : 1 | (LPARAM(3) << 30));
+}
+
+}
