@@ -33,12 +33,9 @@ HWND WaitForChild(HWND host, const char* caption, std::chrono::milliseconds time
 
 volatile int32_t& TerminateFlag()
 {
+    // Registered at every use: another test may have registered a flag of its own since.
     static volatile int32_t flag = 0;
-    static const bool registered = [] {
-        HOST_EXPORT(_RegGlobalTerminate)(&flag);
-        return true;
-    }();
-    (void)registered;
+    HOST_EXPORT(_RegGlobalTerminate)(&flag);
     return flag;
 }
 
@@ -58,10 +55,11 @@ TestSkin::TestSkin()
     WriteWholeFile(File("VudoVez1.Ini"), "[Common]\r\n");
     WriteBmpFile(File("BG1.bmp"), 64, 64, [](int, int) { return TileColour; });
     // Normal, pressed and disabled cells, stacked.
-    WriteBmpFile(File("Btn1.bmp"), 64, 90, [](int, int y) {
-        const COLORREF cells[] = {NormalCell, PressedCell, RGB(30, 30, 200)};
-        return cells[y / 30];
-    });
+    for (const auto& [file, normal] : {std::pair{"Btn1.bmp", NormalCell}, std::pair{"Btn2.bmp", SecondNormalCell}})
+        WriteBmpFile(File(file), 64, 90, [normal](int, int y) {
+            const COLORREF cells[] = {normal, PressedCell, RGB(30, 30, 200)};
+            return cells[y / 30];
+        });
 }
 
 void WriteBmpFile(const std::string& path, int width, int height, const std::function<COLORREF(int x, int y)>& colour)
@@ -188,6 +186,23 @@ std::string FailureReportOf(const std::function<void()>& open)
 void PostKey(HWND window, WPARAM key, bool down)
 {
     PostMessageA(window, down ? WM_KEYDOWN : WM_KEYUP, key, down ? 1 : 1 | (LPARAM(3) << 30));
+}
+
+void PostMouse(HWND window, int x, int y, bool down, bool right)
+{
+    const LPARAM at = MAKELPARAM(x, y);
+    if (down) {
+        PostMessageA(window, WM_MOUSEMOVE, 0, at);
+        PostMessageA(window, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, right ? MK_RBUTTON : MK_LBUTTON, at);
+    } else {
+        PostMessageA(window, right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, at);
+    }
+}
+
+void PostClick(HWND window, int x, int y)
+{
+    PostMouse(window, x, y, true);
+    PostMouse(window, x, y, false);
 }
 
 }

@@ -16,9 +16,10 @@ namespace e2e {
 
 using namespace std::chrono_literals;
 
-// The cells of the skin's "Btn1.bmp".
+// The cells of the skin's "Btn1.bmp"; "Btn2.bmp" differs in its normal cell only.
 constexpr COLORREF NormalCell = RGB(200, 30, 30);
 constexpr COLORREF PressedCell = RGB(30, 200, 30);
+constexpr COLORREF SecondNormalCell = RGB(200, 30, 200);
 
 // The host's main window: a visible popup of the test's thread, with a 1000 x 700 client area.
 class HostWindow {
@@ -33,7 +34,7 @@ private:
     HWND window_;
 };
 
-// A skin folder: "VudoVez1.Ini" with an empty "Common" section, the tile and "Btn1.bmp".
+// A skin folder: "VudoVez1.Ini" with an empty "Common" section, the tile, "Btn1.bmp" and "Btn2.bmp".
 class TestSkin {
 public:
     TestSkin();
@@ -70,7 +71,7 @@ std::string LogPath();
 std::string ReadLog();
 void ClearLog();
 
-// The host's terminate flag, registered with the library.
+// The host's terminate flag, registered with the library at each call.
 volatile int32_t& TerminateFlag();
 
 // Calls open on this thread, which returns once the dialog has closed, while drive(dialog) runs on
@@ -83,5 +84,8 @@ std::string FailureReportOf(const std::function<void()>& open);
 
 // Key down or up, posted to the window.
 void PostKey(HWND window, WPARAM key, bool down);
+// Mouse buttons at a point of the window's client area, posted to it.
+void PostMouse(HWND window, int x, int y, bool down, bool right = false);
+void PostClick(HWND window, int x, int y);
 
 }

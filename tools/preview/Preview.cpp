@@ -1,7 +1,9 @@
-// The preview host: loads VudoVez1.dll as a host does and shows its windows with sample contents.
+// The preview host: loads VudoVez1.dll as a host does and shows its windows with sample contents
+// over a host window of its own.
 //   preview.exe [--skin FOLDER] [--shots FOLDER] [NAME...]
-// With no name, every built window opens in turn. With --shots (used under Xvfb, where nobody can
-// close a window), each window is saved as NAME.bmp in that folder and then closed as a user would.
+// With no name, every window opens in turn. With --shots (used under Xvfb, where nobody can close
+// a window), each is saved as NAME.bmp in that folder, then closed: the dialogs by the terminate
+// flag, the report box by Enter.
 #include <windows.h>
 
 #include <algorithm>
@@ -13,22 +15,31 @@
 #include <thread>
 #include <vector>
 
+#include "HostWindow.h"
+#include "SampleGame.h"
+#include "ScreenCapture.h"
 #include "VudoVez1.h"
 
 namespace {
 
+using namespace std::chrono_literals;
+
 struct Options {
     std::string skin;
     std::string shots;
+    HWND host = nullptr;
 };
 
-struct Window {
-    const char* name;
-    const char* exportName;
-    const char* className;  // what the shot waits for
-    const char* caption;
-    void (*open)(FARPROC proc, const Options& options);
-};
+template <typename Fn>
+Fn As(FARPROC proc)
+{
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(proc));
+}
+
+std::string ArchivePicture(const char* kind, const char* entry, const char* rest)
+{
+    return std::string(kind) + preview::SampleArchive + ";" + entry + ";" + rest;
+}
 
 const char ReportText[] =
     "VudoVez1 report box\r\n"
@@ -41,12 +52,74 @@ const char ReportText[] =
 
 void OpenReportBox(FARPROC proc, const Options&)
 {
-    reinterpret_cast<decltype(&_InvokeMesBox)>(reinterpret_cast<void*>(proc))(0, "VudoVez1 preview", ReportText);
+    As<decltype(&_InvokeMesBox)>(proc)(0, "VudoVez1 preview", ReportText);
 }
 
-// Windows join this table as they are built.
+void OpenText(FARPROC proc, const Options& o)
+{
+    As<decltype(&_InvokeDialogue01)>(proc)(o.host,
+        "The gates of Highmoor stand open.\r\n"
+        "Your scouts report a band of mercenaries camped by the river,\r\n"
+        "willing to serve any lord who pays in gold.",
+        o.skin.c_str(), 1);
+}
+
+void OpenTextWithPicture(FARPROC proc, const Options& o)
+{
+    const std::string picture = ArchivePicture("[LODPCX]", preview::LandscapePcx, "-1;-1");
+    As<decltype(&_InvokeDialogue01a)>(proc)(o.host,
+        "[<POSITION=L>]The valley of Oldmere lies before you.\r\n"
+        "Its keep has not seen a banner for a hundred winters.",
+        picture.c_str(), o.skin.c_str(), 1);
+}
+
+void OpenChoice(FARPROC proc, const Options& o)
+{
+    const std::string picture = ArchivePicture("[LODDEF]", preview::ShieldDef, "0;0;0");
+    int32_t result = 0;
+    As<decltype(&_InvokeDialogue01b)>(proc)(o.host,
+        "A herald of House Varn asks for safe passage through your lands.\r\nWill you grant it?",
+        picture.c_str(), &result, o.skin.c_str(), 1);
+    std::printf("preview: the choice was %d\n", int(result));
+}
+
+void OpenAbout(FARPROC proc, const Options& o)
+{
+    As<decltype(&_AboutVudovez1)>(proc)(o.host, o.skin.c_str(), 1);
+}
+
+void OpenPicture(FARPROC proc, const Options& o)
+{
+    const std::string picture = ArchivePicture("[LODPCX]", preview::LandscapePcx, "-1;-1");
+    const Intro intro{picture.c_str(), 0};
+    As<decltype(&_InvokeDialogue07)>(proc)(o.host, &intro, o.skin.c_str(), 1);
+}
+
+void OpenMessage(FARPROC proc, const Options& o)
+{
+    const char* const strings[] = {"Week 3 of the Month of Embers", "",
+                                   "Your treasury gained 4,500 gold.",
+                                   "Two new recruits await you in the barracks.", nullptr};
+    As<decltype(&_InvokeVORNMessageBox)>(proc)(o.host, strings, o.skin.c_str(), 1);
+}
+
+enum class Kind { Dialog, ReportBox };
+
+struct Window {
+    const char* name;
+    const char* exportName;
+    Kind kind;
+    void (*open)(FARPROC proc, const Options& options);
+};
+
 const Window Windows[] = {
-    {"mesbox", "_InvokeMesBox", "VudoVez1.TMesBox", "VudoVez1 preview", OpenReportBox},
+    {"text", "_InvokeDialogue01", Kind::Dialog, OpenText},
+    {"text-picture", "_InvokeDialogue01a", Kind::Dialog, OpenTextWithPicture},
+    {"text-choice", "_InvokeDialogue01b", Kind::Dialog, OpenChoice},
+    {"about", "_AboutVudovez1", Kind::Dialog, OpenAbout},
+    {"picture", "_InvokeDialogue07", Kind::Dialog, OpenPicture},
+    {"message", "_InvokeVORNMessageBox", Kind::Dialog, OpenMessage},
+    {"mesbox", "_InvokeMesBox", Kind::ReportBox, OpenReportBox},
 };
 
 std::string ProgramFolder()
@@ -57,64 +130,37 @@ std::string ProgramFolder()
     return folder.substr(0, folder.find_last_of("\\/") + 1);
 }
 
-bool SaveWindowAsBmp(HWND window, const std::string& path)
+volatile int32_t Terminate = 0;
+
+// The window to save: a visible dialog on the host window, or the report box.
+HWND Shown(const Window& shown, HWND host)
 {
-    RECT box{};
-    GetWindowRect(window, &box);
-    const int width = box.right - box.left, height = box.bottom - box.top;
-    if (width <= 0 || height <= 0)
-        return false;
-    BITMAPINFOHEADER header{};
-    header.biSize = sizeof header;
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    header.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits,
-                                      nullptr, 0);
-    bool saved = false;
-    if (bitmap) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
-        SelectObject(memory, old);
-        GdiFlush();
-        const DWORD stride = (width * 3 + 3) & ~3u, size = stride * height;
-        BITMAPFILEHEADER file{};
-        file.bfType = 0x4D42;
-        file.bfOffBits = DWORD(sizeof(BITMAPFILEHEADER) + sizeof header);
-        file.bfSize = file.bfOffBits + size;
-        if (FILE* out = std::fopen(path.c_str(), "wb")) {
-            saved = std::fwrite(&file, sizeof file, 1, out) == 1 && std::fwrite(&header, sizeof header, 1, out) == 1 &&
-                    std::fwrite(bits, size, 1, out) == 1;
-            saved = std::fclose(out) == 0 && saved;
-        }
-        DeleteObject(bitmap);
-    }
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return saved;
+    HWND window = shown.kind == Kind::Dialog ? FindWindowExA(host, nullptr, "VudoVez1.Form", nullptr)
+                                             : FindWindowA("VudoVez1.TMesBox", "VudoVez1 preview");
+    return window && IsWindowVisible(window) ? window : nullptr;
 }
 
-// Waits for the window, lets it paint, saves it and presses Enter in it.
-void ShootAndClose(const Window& shown, const std::string& folder, std::atomic<bool>& stop)
+// Waits for the window, lets it paint, saves it and closes it.
+void ShootAndClose(const Window& shown, const Options& options, std::atomic<bool>& stop)
 {
-    using namespace std::chrono_literals;
     for (auto end = std::chrono::steady_clock::now() + 120s; !stop && std::chrono::steady_clock::now() < end;
          std::this_thread::sleep_for(50ms)) {
-        HWND window = FindWindowA(shown.className, shown.caption);
-        if (!window || !IsWindowVisible(window))
+        const HWND window = Shown(shown, options.host);
+        if (!window)
             continue;
         std::this_thread::sleep_for(1s);
-        const std::string path = folder + "\\" + shown.name + ".bmp";
-        std::printf("preview: %s %s\n", SaveWindowAsBmp(window, path) ? "saved" : "could not save", path.c_str());
-        HWND focus = FindWindowExA(window, nullptr, "Edit", nullptr);
-        HWND target = focus ? focus : window;
-        PostMessageA(target, WM_KEYDOWN, VK_RETURN, 1);
-        PostMessageA(target, WM_KEYUP, VK_RETURN, 1 | (LPARAM(3) << 30));
+        const std::string path = options.shots + "\\" + shown.name + ".bmp";
+        std::printf("preview: %s %s\n", preview::SaveWindowAsBmp(window, path) ? "saved" : "could not save",
+                    path.c_str());
+        std::fflush(stdout);
+        if (shown.kind == Kind::Dialog) {
+            Terminate = 1;
+        } else {
+            const HWND memo = FindWindowExA(window, nullptr, "Edit", nullptr);
+            const HWND target = memo ? memo : window;
+            PostMessageA(target, WM_KEYDOWN, VK_RETURN, 1);
+            PostMessageA(target, WM_KEYUP, VK_RETURN, 1 | (LPARAM(3) << 30));
+        }
         return;
     }
 }
@@ -123,7 +169,7 @@ void ShootAndClose(const Window& shown, const std::string& folder, std::atomic<b
 
 int main(int argc, char** argv)
 {
-    Options options{ProgramFolder() + "skin", ""};
+    Options options{ProgramFolder() + "skin", "", nullptr};
     std::vector<std::string> wanted;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--skin") && i + 1 < argc)
@@ -139,8 +185,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "preview: cannot load VudoVez1.dll (error %lu)\n", GetLastError());
         return 1;
     }
+    preview::InstallSampleGame(ProgramFolder() + "sample-game");
+    As<decltype(&_RegGlobalTerminate)>(GetProcAddress(library, "_RegGlobalTerminate"))(&Terminate);
     if (!options.shots.empty())
         CreateDirectoryA(options.shots.c_str(), nullptr);
+    const preview::HostWindow host;
+    options.host = host.Handle();
 
     int opened = 0;
     for (const Window& shown : Windows) {
@@ -151,10 +201,11 @@ int main(int argc, char** argv)
             continue;
         std::printf("preview: %s\n", shown.name);
         std::fflush(stdout);
+        Terminate = 0;
         std::atomic<bool> stop{false};
         std::thread shooter;
         if (!options.shots.empty())
-            shooter = std::thread(ShootAndClose, std::cref(shown), std::cref(options.shots), std::ref(stop));
+            shooter = std::thread(ShootAndClose, std::cref(shown), std::cref(options), std::ref(stop));
         shown.open(proc, options);
         stop = true;
         if (shooter.joinable())

@@ -99,6 +99,7 @@ void FrameRun::Build()
         frame_->LoadTxtRes();
     dialog_->BuildContent(*frame_);
     ClampSize();
+    dialog_->PlaceControls(*frame_);
     for (const TilingTarget& target : profile_.tiling)
         foundation::BGTiling(frame_->Log().Enabled(), "BG1.bmp", target.mode, frame_->Log().LogPath(),
                              form.Find<ui::Image>(target.control), frame_->ResDir());

@@ -27,4 +27,9 @@ void FrameLog::WriteAlways(int line, const std::string& body) const
     foundation::LogError(1, logPath_.c_str(), (Head(line) + body).c_str());
 }
 
+void FrameLog::WriteText(const std::string& text) const
+{
+    foundation::LogError(enabled_ ? 1 : 0, logPath_.c_str(), text.c_str());
+}
+
 }

@@ -19,6 +19,8 @@ public:
     // body follows the head directly, so it carries its own TAB (or blank).
     void Write(int line, const std::string& body) const;
     void WriteAlways(int line, const std::string& body) const;
+    // A text that carries its own head, or none, as it stands.
+    void WriteText(const std::string& text) const;
 
 private:
     std::string unit_;

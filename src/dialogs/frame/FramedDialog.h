@@ -26,6 +26,8 @@ public:
     virtual void ReadOwnSection(int part, const ui::IniFile& ini, FrameContext& frame) = 0;
     // Content and layout from the host's arguments.
     virtual void BuildContent(FrameContext& frame) = 0;
+    // Places the controls in the window as the size limits left it.
+    virtual void PlaceControls(FrameContext&) {}
     // After the loop, where the profile places them.
     virtual void TakeResult(FrameContext&) {}
     virtual void WriteBack(FrameContext&) {}

@@ -1,0 +1,174 @@
+#include "SampleGame.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "fixtures/DefBuilder.h"
+#include "fixtures/DefEncoder.h"
+#include "fixtures/LodBuilder.h"
+#include "fixtures/PcxEntry.h"
+
+namespace preview {
+
+namespace {
+
+using fixtures::Bytes;
+
+constexpr const char* GameKey = "SOFTWARE\\Greyhollow Circle\\Spires of Aldmark III\\3.5";
+
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb Mix(Rgb a, Rgb b, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+// A valley at dusk: sky, two mountain ridges, a keep on a hill, a gold frame.
+Bytes Landscape(int width, int height)
+{
+    Bytes pixels;
+    pixels.reserve(size_t(width) * height * 3);
+    const Rgb skyTop{38, 36, 84}, skyLow{236, 150, 84}, farHills{84, 70, 104}, nearHills{40, 46, 38},
+        keep{24, 20, 22}, window{255, 214, 110}, gold{218, 197, 78};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            Rgb c = Mix(skyTop, skyLow, double(y) / (height * 0.7));
+            const double sun = std::hypot(x - width * 0.72, y - height * 0.55);
+            c = Mix(c, {255, 226, 150}, 1.0 - sun / 26.0);
+            if (y > height * 0.45 + 14 * std::sin(x * 0.035) + 6 * std::sin(x * 0.11))
+                c = farHills;
+            const double hill = height * 0.70 - 22 * std::exp(-std::pow((x - width * 0.3) / 40.0, 2));
+            if (y > hill + 5 * std::sin(x * 0.07))
+                c = Mix(nearHills, {22, 28, 22}, double(y - hill) / 40.0);
+            // The keep: a tower with battlements and two lit windows, and a lower hall.
+            const int tx = int(width * 0.3);
+            const bool tower = x > tx - 10 && x < tx + 10 && y > hill - 46 && y < hill + 4;
+            const bool merlon = x > tx - 12 && x < tx + 12 && y > hill - 52 && y <= hill - 46 && ((x - tx + 12) / 4) % 2 == 0;
+            const bool hall = x > tx + 8 && x < tx + 34 && y > hill - 22 && y < hill + 4;
+            if (tower || merlon || hall)
+                c = keep;
+            if ((x > tx - 3 && x < tx + 2 && y > hill - 36 && y < hill - 30) ||
+                (x > tx + 18 && x < tx + 23 && y > hill - 14 && y < hill - 9))
+                c = window;
+            if (x < 3 || y < 3 || x >= width - 3 || y >= height - 3)
+                c = Mix(gold, {120, 90, 30}, (x < 3 || y < 3) ? 0.0 : 0.6);
+            pixels.push_back(uint8_t(c.b));
+            pixels.push_back(uint8_t(c.g));
+            pixels.push_back(uint8_t(c.r));
+        }
+    return pixels;
+}
+
+// A palette of gold, crimson and dark browns; index 0 is the transparent cyan.
+Bytes HeraldryPalette()
+{
+    Bytes palette(768, 0);
+    const auto set = [&](int index, Rgb c) {
+        palette[size_t(index) * 3] = uint8_t(c.r);
+        palette[size_t(index) * 3 + 1] = uint8_t(c.g);
+        palette[size_t(index) * 3 + 2] = uint8_t(c.b);
+    };
+    set(0, {0, 255, 255});
+    for (int i = 0; i < 32; ++i) {
+        set(16 + i, Mix({120, 16, 20}, {214, 40, 44}, i / 31.0));   // crimson
+        set(48 + i, Mix({120, 88, 24}, {250, 224, 120}, i / 31.0));  // gold
+        set(80 + i, Mix({16, 10, 6}, {72, 48, 24}, i / 31.0));       // browns
+    }
+    return palette;
+}
+
+// A shield parted crimson and gold with a gold border, on index 0.
+fixtures::PixelBlock Shield(int width, int height)
+{
+    fixtures::PixelBlock block{width, height, Bytes(size_t(width) * height, 0)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double u = (x + 0.5) / width * 2 - 1, v = (y + 0.5) / height;
+            const double edge = v < 0.55 ? 0.95 : 0.95 * std::sqrt(std::max(0.0, 1 - std::pow((v - 0.55) / 0.45, 2)));
+            if (std::abs(u) > edge)
+                continue;
+            const bool border = std::abs(u) > edge - 0.12 || v < 0.06;
+            const int shade = int(31 * (1 - 0.5 * std::abs(u)) * (1 - 0.4 * v));
+            uint8_t index = uint8_t((u < 0 ? 16 : 48) + shade);
+            if (border)
+                index = uint8_t(48 + std::min(31, shade + 6));
+            else if (std::abs(v - 0.45) < 0.05 && std::abs(u) < edge - 0.12)
+                index = uint8_t(80 + shade / 2);
+            block.Pixels[size_t(y) * width + x] = index;
+        }
+    return block;
+}
+
+Bytes Banner(int width, int height)
+{
+    Bytes pixels(size_t(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool border = x < 3 || y < 3 || x >= width - 3 || y >= height - 3;
+            const bool stripe = ((x + y) / 10) % 2 == 0;
+            pixels[size_t(y) * width + x] = uint8_t(border ? 60 : stripe ? 16 + y / 3 : 80 + y / 4);
+        }
+    return pixels;
+}
+
+bool WriteFile(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(out);
+}
+
+bool PointAppPathAt(const std::string& folder)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, GameKey, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+        RegCloseKey(key);
+        return true;  // a game is installed: leave it alone
+    }
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, GameKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS)
+        return false;
+    const LSTATUS status = RegSetValueExA(key, "AppPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                                          DWORD(folder.size() + 1));
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS;
+}
+
+}
+
+bool InstallSampleGame(const std::string& folder)
+{
+    CreateDirectoryA(folder.c_str(), nullptr);
+    CreateDirectoryA((folder + "\\Data").c_str(), nullptr);
+    const Bytes palette = HeraldryPalette();
+    fixtures::DefFrameSpec frame;
+    const fixtures::PixelBlock shield = Shield(64, 72);
+    frame.Format = 1;
+    frame.Width = shield.Width;
+    frame.Height = shield.Height;
+    frame.Data = fixtures::DefEncoder::Format1(shield);
+    const Bytes archive = fixtures::LodBuilder()
+                              .Add(LandscapePcx, fixtures::PcxEntry::Rgb24(260, 140, Landscape(260, 140)), true)
+                              .Add(BannerPcx, fixtures::PcxEntry::Indexed8(120, 60, Banner(120, 60), palette), true)
+                              .Add(ShieldDef, fixtures::DefBuilder(0x42, 64, 72).Palette(palette).Group({frame}).Build(),
+                                   true)
+                              .Build();
+    if (!WriteFile(folder + "\\Data\\" + SampleArchive, archive)) {
+        std::fprintf(stderr, "preview: cannot write the sample archive in %s\n", folder.c_str());
+        return false;
+    }
+    if (!PointAppPathAt(folder)) {
+        std::fprintf(stderr, "preview: cannot set the game's AppPath\n");
+        return false;
+    }
+    return true;
+}
+
+}
