@@ -75,7 +75,7 @@ void OpenTextWithPicture(FARPROC proc, const Options& o)
 
 void OpenChoice(FARPROC proc, const Options& o)
 {
-    const std::string picture = ArchivePicture("[LODDEF]", preview::ShieldDef, "0;0;0");
+    const std::string picture = ArchivePicture("[LODDEF]", preview::ShieldDef, "1;0;0");
     int32_t result = 0;
     As<decltype(&_InvokeDialogue01b)>(proc)(o.host,
         "A herald of House Varn asks for safe passage through your lands.\r\nWill you grant it?",
