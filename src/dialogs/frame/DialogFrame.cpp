@@ -28,9 +28,6 @@ namespace dialogs {
 namespace {
 
 constexpr int32_t DefaultColour = 0x4EC5DA;
-constexpr int MaxClientHeight = 600;
-constexpr int MaxClientWidth = 800;
-constexpr int MinClientSize = 128;
 
 std::string HostProgramFolder()
 {
@@ -74,7 +71,6 @@ private:
     void ClampSize();
     void DrawVersion();
     void Centre();
-    void FlushInput();
 
     const DialogProfile& profile_;
     const DialogCall& call_;
@@ -97,6 +93,8 @@ void FrameRun::Build()
     ReadIni();
     if (profile_.txtRes != TxtResUse::None)
         frame_->LoadTxtRes();
+    if (profile_.flush == InputFlush::AlsoBeforeContent)
+        ui::DropQueuedInput(form.Handle());
     dialog_->BuildContent(*frame_);
     ClampSize();
     dialog_->PlaceControls(*frame_);
@@ -104,7 +102,7 @@ void FrameRun::Build()
         foundation::BGTiling(frame_->Log().Enabled(), "BG1.bmp", target.mode, frame_->Log().LogPath(),
                              form.Find<ui::Image>(target.control), frame_->ResDir());
     frame_->LoadStrips(form);
-    FlushInput();
+    ui::DropQueuedInput(form.Handle());
     if (frame_->WriteVersion)
         DrawVersion();
     ui::Screen::Instance().SetCursor(-2);
@@ -175,20 +173,17 @@ void FrameRun::ClampSize()
         return;
     ui::Form& form = dialog_->Form();
     FrameLog& log = frame_->Log();
+    const ui::Size client{form.ClientWidth(), form.ClientHeight()};
+    const ui::Size limited = frame_->LimitedClientSize(client);
     const auto height = [&] {
-        if (form.ClientHeight() > MaxClientHeight) {
-            log.Write(profile_.lines.heightClamp, "\tWindow height = " + std::to_string(form.ClientHeight()) +
-                                                      ", maximum value = 600.");
-            form.SetClientSize(form.ClientWidth(), MaxClientHeight);
-        }
+        if (client.height > limited.height)
+            log.Write(profile_.lines.heightClamp, "\tWindow height = " + std::to_string(client.height) +
+                                                      ", maximum value = " + std::to_string(limited.height) + ".");
     };
     const auto width = [&] {
-        if (form.ClientWidth() > MaxClientWidth) {
-            if (profile_.clamps != SizeClamps::SilentWidth)
-                log.Write(profile_.lines.widthClamp, "\tWindow width = " + std::to_string(form.ClientWidth()) +
-                                                         ", maximum value = 800.");
-            form.SetClientSize(MaxClientWidth, form.ClientHeight());
-        }
+        if (client.width > limited.width && profile_.clamps != SizeClamps::SilentWidth)
+            log.Write(profile_.lines.widthClamp, "\tWindow width = " + std::to_string(client.width) +
+                                                     ", maximum value = " + std::to_string(limited.width) + ".");
     };
     if (profile_.clamps == SizeClamps::WidthThenLaterHeight) {
         width();
@@ -197,18 +192,7 @@ void FrameRun::ClampSize()
         height();
         width();
     }
-    form.SetClientSize(std::max(form.ClientWidth(), MinClientSize), form.ClientHeight());
-    form.SetClientSize(form.ClientWidth(), std::max(form.ClientHeight(), MinClientSize));
-}
-
-void FrameRun::FlushInput()
-{
-    const HWND window = dialog_->Form().Handle();
-    MSG message;
-    while (PeekMessageA(&message, window, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
-    }
-    while (PeekMessageA(&message, window, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
-    }
+    form.SetClientSize(limited.width, limited.height);
 }
 
 void FrameRun::DrawVersion()

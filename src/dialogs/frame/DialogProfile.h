@@ -115,6 +115,12 @@ struct KeyProfile {
 
 enum class ReportForm { Full, Short };
 
+// When the frame drops the key and mouse messages queued for the form.
+enum class InputFlush {
+    BeforeShow,         // once, after the strips are loaded
+    AlsoBeforeContent,  // and before the content step too, so that a click made while it loads is lost
+};
+
 // Everything the frame does differently from one dialog export to another.
 struct DialogProfile {
     const char* exportName;
@@ -133,6 +139,7 @@ struct DialogProfile {
     std::optional<int32_t> resultPreset;
     ReportForm report;
     KeyProfile keys;
+    InputFlush flush = InputFlush::BeforeShow;
 };
 
 // Every profile, in no particular order.

@@ -100,9 +100,11 @@ const DialogProfile Profiles[] = {
       WriteErrLog, WriteVersion, Own, TxtResFile, BeepOff},
      TxtResUse::Configured, BG0, {{"Btn1.bmp", {"Button1"}, 149}}, SizeClamps::Full, {20, Button1Bottom, 0, false},
      {Result, Beep, Trim}, 0, ReportForm::Full, EnterButton1},
+    // A click made while a big picture or clip loads must not close the box.
     {"_InvokeDialogue07", "DLG7", "InvokeDialogue07", "Dialogue07", {36, 78, 86, 124, 132, 0, 186, 204, 243},
      CommonThenOwn(false), TxtResUse::None, BG0, {{"Btn1.bmp", {"Button1"}, 148}}, SizeClamps::Full,
-     {20, Button1Bottom, 0, false}, {Beep, Trim}, std::nullopt, ReportForm::Full, EnterButton1},
+     {20, Button1Bottom, 0, false}, {Beep, Trim}, std::nullopt, ReportForm::Full, EnterButton1,
+     InputFlush::AlsoBeforeContent},
     // Its cell bitmaps are the dialog's own; in radio mode OK starts disabled.
     {"_InvokeDialogue08", "DLG8", "InvokeDialogue08", "Dialogue08", {86, 129, 138, 230, 238, 158, 293, 309, 359},
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, TxtResFile,

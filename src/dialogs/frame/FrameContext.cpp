@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "core/FontRule.h"
@@ -16,6 +17,14 @@
 #include "ui/StringList.h"
 
 namespace dialogs {
+
+namespace {
+
+constexpr int MaxClientWidth = 800;
+constexpr int MaxClientHeight = 600;
+constexpr int MinClientSize = 128;
+
+}
 
 FrameContext::FrameContext(const DialogProfile& profile, std::string resDir, std::string hostDir, uint8_t playsnd)
     : Playsnd(playsnd),
@@ -43,6 +52,21 @@ void FrameContext::ReadFontGroup(const ui::IniFile& ini, const FontGroup& group,
             font.SetHeight(*height);
     if (group.hasStyle)
         font.SetStyle(ui::FontStyle(core::FontStyleBits(ini.ReadString(section, prefix + "FontStyle", group.styleDefault))));
+}
+
+void FrameContext::ReadFormFont(const ui::IniFile& ini, ui::Form& form, const char* styleDefault) const
+{
+    ui::Font font = form.Font();
+    ReadFontGroup(ini, {"", styleDefault}, font, form.PixelsPerInch());
+    form.SetFont(font);
+}
+
+ui::Size FrameContext::LimitedClientSize(ui::Size client) const
+{
+    if (profile_.clamps == SizeClamps::None)
+        return client;
+    return {std::max(std::min(client.width, MaxClientWidth), MinClientSize),
+            std::max(std::min(client.height, MaxClientHeight), MinClientSize)};
 }
 
 void FrameContext::LoadTxtRes()

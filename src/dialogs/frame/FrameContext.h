@@ -6,6 +6,7 @@
 
 #include "dialogs/frame/DialogProfile.h"
 #include "dialogs/frame/FrameLog.h"
+#include "ui/Geometry.h"
 
 namespace ui {
 class Bitmap;
@@ -53,6 +54,13 @@ public:
 
     // The font rule: a group of the own section applied to font at the form's pixels per inch.
     void ReadFontGroup(const ui::IniFile& ini, const FontGroup& group, ui::Font& font, int pixelsPerInch) const;
+    // The own section's unprefixed group applied to the form's own font.
+    void ReadFormFont(const ui::IniFile& ini, ui::Form& form, const char* styleDefault) const;
+
+    // What the profile's size limits leave of a client size: at most 800 x 600 and at least
+    // 128 x 128, or the size itself where the profile has no limits. The frame cuts the window to
+    // it after the content step; a content step may ask in advance.
+    ui::Size LimitedClientSize(ui::Size client) const;
 
     // TxtRes line n, or empty after logging the missing line at the dialog's message site.
     std::string TxtResLine(size_t n, int messageLine) const;

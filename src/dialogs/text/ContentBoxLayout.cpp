@@ -1,7 +1,5 @@
 #include "dialogs/text/ContentBoxLayout.h"
 
-#include <algorithm>
-
 #include "ui/Control.h"
 
 namespace dialogs::content_box {
@@ -11,20 +9,12 @@ namespace {
 constexpr int Margin = 24;
 // Between the content and the button.
 constexpr int Gap = 10;
-constexpr int MaxWidth = 800;
-constexpr int MaxHeight = 600;
-constexpr int MinSize = 128;
 
 }
 
 ui::Size ClientFor(ui::Size content, ui::Size button)
 {
     return {content.width + 2 * Margin, content.height + button.height + Margin + Gap + Margin};
-}
-
-ui::Size Limited(ui::Size client)
-{
-    return {std::max(std::min(client.width, MaxWidth), MinSize), std::max(std::min(client.height, MaxHeight), MinSize)};
 }
 
 ui::Rect Area(ui::Size client, ui::Size button)

@@ -13,8 +13,6 @@ namespace content_box {
 
 // The client size that shows the content whole.
 ui::Size ClientFor(ui::Size content, ui::Size button);
-// What the frame's full size limits, applied after the content step, leave of a client size.
-ui::Size Limited(ui::Size client);
 // The content area of a client of that size.
 ui::Rect Area(ui::Size client, ui::Size button);
 // The button centred, 24 pixels above the bottom edge.

@@ -13,11 +13,8 @@
 #include "foundation/PictureLoader.h"
 #include "foundation/ProcessHostMemory.h"
 #include "ui/Animate.h"
-#include "ui/Font.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
-#include "ui/IniFile.h"
-#include "ui/MessagePump.h"
 #include "ui/StoredControl.h"
 
 namespace dialogs {
@@ -71,7 +68,6 @@ TDialogue07::TDialogue07(HWND parent, FrameContext& frame, const Intro* intro)
     reader->SetName("LOD1");
     LOD1 = &form_->AddComponent(std::move(reader));
     WireStripButton(*Button1, frame.Strip(0), frame, *this, nullptr, true);
-    WireDefaultKeys(*form_, *Button1, frame);
     form_->OnShow = [this](ui::Component& sender) { FormShow(sender); };
 }
 
@@ -79,9 +75,7 @@ TDialogue07::~TDialogue07() = default;
 
 void TDialogue07::ReadOwnSection(int, const ui::IniFile& ini, FrameContext& frame)
 {
-    ui::Font font = form_->Font();
-    frame.ReadFontGroup(ini, {"", "fsBold"}, font, form_->PixelsPerInch());
-    form_->SetFont(font);
+    frame.ReadFormFont(ini, *form_, "fsBold");
 }
 
 void TDialogue07::BuildContent(FrameContext& frame)
@@ -91,9 +85,6 @@ void TDialogue07::BuildContent(FrameContext& frame)
     foundation::ProcessHostMemory memory;
     const uintptr_t intro = foundation::HostAddress(intro_);
     const std::string path = memory.ReadTextOrEmpty(memory.ReadPointer(intro, offsetof(Intro, AVIBMPPath)));
-    // Before anything is loaded: a click made while a big picture loads must not close the box.
-    ui::DropQueuedInput(form_->Handle());
-
     const bool clip = UpperExtension(path) == ".AVI";
     if (clip) {
         LoadClip(path);
@@ -101,17 +92,20 @@ void TDialogue07::BuildContent(FrameContext& frame)
     } else {
         LoadPicture(path, frame);
     }
-    const ui::Size button = SizeOf(*Button1);
-    const ui::Size wanted = content_box::ClientFor(SizeOf(clip ? static_cast<ui::Control&>(*AVI) : *BMP), button);
-    // The frame logs and applies the size limits after this step; the layout is the limited one's.
-    form_->SetClientSize(wanted.width, wanted.height);
-    const ui::Size client = content_box::Limited(wanted);
+    const ui::Size content = SizeOf(clip ? static_cast<ui::Control&>(*AVI) : *BMP);
+    const ui::Size client = content_box::ClientFor(content, SizeOf(*Button1));
+    form_->SetClientSize(client.width, client.height);
+}
+
+void TDialogue07::PlaceControls(FrameContext&)
+{
+    const ui::Size client{form_->ClientWidth(), form_->ClientHeight()};
     BG->SetBounds(0, 0, client.width, client.height);
     content_box::PlaceButton(*Button1, client);
 
     // Both get the whole area: the clip is centred in it and cut equally at both edges; the
     // picture keeps its own size at the area's corner.
-    const ui::Rect area = content_box::Area(client, button);
+    const ui::Rect area = content_box::Area(client, SizeOf(*Button1));
     AVI->SetBounds(area.left, area.top, area.Width(), area.Height());
     const ui::Graphic* picture = BMP->Picture();
     if (picture && !picture->Empty())

@@ -29,6 +29,7 @@ public:
     ui::Form& Form() override { return *form_; }
     void ReadOwnSection(int part, const ui::IniFile& ini, FrameContext& frame) override;
     void BuildContent(FrameContext& frame) override;
+    void PlaceControls(FrameContext& frame) override;
 
     void FormShow(ui::Component& sender);
 

@@ -7,10 +7,8 @@
 #include "dialogs/text/ContentBoxLayout.h"
 #include "foundation/HostAddress.h"
 #include "foundation/ProcessHostMemory.h"
-#include "ui/Font.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
-#include "ui/IniFile.h"
 #include "ui/Label.h"
 #include "ui/StoredControl.h"
 
@@ -47,16 +45,13 @@ TDialogue13::TDialogue13(HWND parent, FrameContext& frame, const char* const* st
     Button1 = &form_->Find<ui::Image>("Button1");
     Label1 = &form_->Find<ui::Label>("Label1");
     WireStripButton(*Button1, frame.Strip(0), frame, *this, nullptr, true);
-    WireDefaultKeys(*form_, *Button1, frame);
 }
 
 TDialogue13::~TDialogue13() = default;
 
 void TDialogue13::ReadOwnSection(int, const ui::IniFile& ini, FrameContext& frame)
 {
-    ui::Font font = form_->Font();
-    frame.ReadFontGroup(ini, {"", ""}, font, form_->PixelsPerInch());
-    form_->SetFont(font);
+    frame.ReadFormFont(ini, *form_, "");
 }
 
 std::string TDialogue13::JoinedTexts() const
@@ -75,27 +70,28 @@ std::string TDialogue13::JoinedTexts() const
     }
 }
 
-void TDialogue13::BuildContent(FrameContext&)
+void TDialogue13::BuildContent(FrameContext& frame)
 {
     Button1->SetBounds(Button1->Left(), Button1->Top(), 64, 30);
     form_->SetClientSize(128, 128);
     Label1->SetCaption(JoinedTexts());
     const ui::Size button = SizeOf(*Button1);
     const ui::Size wanted = content_box::ClientFor(SizeOf(*Label1), button);
-    const ui::Size limited = content_box::Limited(wanted);
 
-    // Wrapped to the width that the limits leave, the text may need more lines than it was
-    // measured for: the window grows for them, up to the height limit, so that none is lost.
-    Label1->SetWidth(content_box::Area(limited, button).Width());
+    // Wrapped to the width that the limits will leave, the text may need more lines than it was
+    // measured for: the window grows for them before the limits apply, so that the height limit
+    // alone decides what is cut.
+    Label1->SetWidth(content_box::Area(frame.LimitedClientSize(wanted), button).Width());
     Label1->SetWordWrap(true);
     const int wrappedHeight = content_box::ClientFor({0, Label1->Height()}, button).height;
     Label1->SetAutoSize(false);
-    const ui::Size needed{wanted.width, std::max(wanted.height, wrappedHeight)};
+    form_->SetClientSize(wanted.width, std::max(wanted.height, wrappedHeight));
+}
 
-    // The frame logs and applies the size limits after this step; the layout is the limited one's.
-    form_->SetClientSize(needed.width, needed.height);
-    const ui::Size client = content_box::Limited(needed);
-    const ui::Rect area = content_box::Area(client, button);
+void TDialogue13::PlaceControls(FrameContext&)
+{
+    const ui::Size client{form_->ClientWidth(), form_->ClientHeight()};
+    const ui::Rect area = content_box::Area(client, SizeOf(*Button1));
     Label1->SetBounds(area.left, area.top, area.Width(), area.Height());
     content_box::PlaceButton(*Button1, client);
     BG->SetBounds(0, 0, client.width, client.height);

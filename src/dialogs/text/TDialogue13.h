@@ -23,6 +23,7 @@ public:
     ui::Form& Form() override { return *form_; }
     void ReadOwnSection(int part, const ui::IniFile& ini, FrameContext& frame) override;
     void BuildContent(FrameContext& frame) override;
+    void PlaceControls(FrameContext& frame) override;
 
 private:
     // The texts joined by LF CR, read up to the array's null pointer.

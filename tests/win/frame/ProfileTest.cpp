@@ -65,6 +65,27 @@ TEST(Profiles, EveryExportWithAResultStartsFromItsCancelValue)
     EXPECT_EQ(dialogs::ProfileOf("_InvokeDialogue06").resultPreset, 0);
 }
 
+TEST(Profiles, SizeLimitsKeepTheClientWithin128And800By600UnlessTheProfileHasNone)
+{
+    const struct {
+        const char* exportName;
+        ui::Size client, limited;
+    } cases[] = {
+        {"_InvokeDialogue07", {128, 128}, {128, 128}},
+        {"_InvokeDialogue07", {127, 0}, {128, 128}},
+        {"_InvokeDialogue07", {800, 600}, {800, 600}},
+        {"_InvokeDialogue07", {801, 601}, {800, 600}},
+        {"_InvokeDialogue01", {2000, 50}, {800, 128}},
+        {"_InvokeDialogue02", {2000, 50}, {2000, 50}},
+    };
+    for (const auto& c : cases) {
+        const dialogs::FrameContext frame(dialogs::ProfileOf(c.exportName), "", "", 0);
+        const ui::Size limited = frame.LimitedClientSize(c.client);
+        EXPECT_EQ(limited.width, c.limited.width) << c.exportName << " " << c.client.width;
+        EXPECT_EQ(limited.height, c.limited.height) << c.exportName << " " << c.client.height;
+    }
+}
+
 // A form with the controls that the companion window's keys test, each button recording what
 // its mouse handlers were called with.
 class KeyForm {
