@@ -79,9 +79,7 @@ TDialogue01::~TDialogue01() = default;
 
 void TDialogue01::ReadOwnSection(int, const ui::IniFile& ini, FrameContext& frame)
 {
-    ui::Font font = form_->Font();
-    frame.ReadFontGroup(ini, {"", ""}, font, form_->PixelsPerInch());
-    form_->SetFont(font);
+    frame.ReadFormFont(ini, *form_, "");
 }
 
 void TDialogue01::BuildContent(FrameContext& frame)
