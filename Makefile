@@ -9,7 +9,7 @@ DEPS     := build/deps
 export VUDO_WINEPREFIX := $(abspath $(BUILD))/wineprefix
 JOBS     ?= $(shell nproc)
 
-.PHONY: all setup dll win64 native test demo fuzz bench clean
+.PHONY: all setup dll win64 native test demo gallery fuzz bench clean
 
 all: dll
 
@@ -50,6 +50,11 @@ demo: dll win64
 	else mkdir -p $(SHOTS) && scripts/wine-run.sh --timeout 600 $$exe --shots Z:$(SHOTS) $(DIALOG) && \
 	  for f in $(SHOTS)/*.bmp; do [ -e "$$f" ] && convert "$$f" "$${f%.bmp}.png" && rm -f "$$f"; done; \
 	  ls $(SHOTS); fi
+
+# The screenshots of docs/gallery.md, made anew under Xvfb.
+gallery:
+	env -u DISPLAY $(MAKE) demo
+	cp $(SHOTS)/*.png docs/gallery/
 
 # The long fuzz sessions (VUDO_FUZZ_LONG_SECONDS each, 600 unless set; all targets at once) run in a
 # tree of their own inside the native one, so that the native tree keeps only the short sessions
