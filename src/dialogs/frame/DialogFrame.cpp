@@ -272,6 +272,12 @@ void FrameRun::ReportFailure()
 
 }
 
+std::vector<core::ReportValue> SkinArguments(const char* resDir, uint8_t playsnd)
+{
+    return {core::ReportValue::Held("ResDir", core::ReportKind::Text, foundation::HostAddress(resDir)),
+            core::ReportValue::Held("Playsnd", core::ReportKind::ByteSwitch, playsnd)};
+}
+
 void RunDialogFrame(const DialogProfile& profile, const DialogCall& call, int32_t* result)
 {
     if (result && profile.resultPreset)

@@ -33,8 +33,8 @@ void RunTextBox(const char* exportName, HWND parent, const char* message, const 
         std::vector<core::ReportValue> arguments{TextArgument("Message", message)};
         if (variant != TDialogue01::Variant::Text)
             arguments.push_back(TextArgument("Picture", picture));
-        arguments.push_back(TextArgument("ResDir", resDir));
-        arguments.push_back(core::ReportValue::Held("Playsnd", core::ReportKind::ByteSwitch, playsnd));
+        for (core::ReportValue& value : dialogs::SkinArguments(resDir, playsnd))
+            arguments.push_back(std::move(value));
         return arguments;
     };
     dialogs::RunDialogFrame(dialogs::ProfileOf(exportName), call);

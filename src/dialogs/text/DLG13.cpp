@@ -17,11 +17,7 @@ extern "C" VUDO_ENTRY void __cdecl _InvokeVORNMessageBox(void* parentWindow, con
     call.make = [strings](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
         return std::make_unique<dialogs::TDialogue13>(parent, frame, strings);
     };
-    call.reportArguments = [resDir, playsnd] {
-        return std::vector<core::ReportValue>{
-            core::ReportValue::Held("ResDir", core::ReportKind::Text, foundation::HostAddress(resDir)),
-            core::ReportValue::Held("Playsnd", core::ReportKind::ByteSwitch, playsnd)};
-    };
+    call.reportArguments = [resDir, playsnd] { return dialogs::SkinArguments(resDir, playsnd); };
     call.reportDump = [strings] {
         foundation::ProcessHostMemory memory;
         return std::optional<core::RecordDump>(

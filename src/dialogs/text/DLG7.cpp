@@ -26,11 +26,7 @@ extern "C" VUDO_ENTRY void __cdecl _InvokeDialogue07(void* parentWindow, const I
     call.make = [intro](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
         return std::make_unique<dialogs::TDialogue07>(parent, frame, intro);
     };
-    call.reportArguments = [resDir, playsnd] {
-        return std::vector<core::ReportValue>{
-            core::ReportValue::Held("ResDir", core::ReportKind::Text, foundation::HostAddress(resDir)),
-            core::ReportValue::Held("Playsnd", core::ReportKind::ByteSwitch, playsnd)};
-    };
+    call.reportArguments = [resDir, playsnd] { return dialogs::SkinArguments(resDir, playsnd); };
     // The record's own pointer is not printed: a null one shows as two unreadable fields.
     call.reportDump = [intro] {
         core::RecordDump dump;

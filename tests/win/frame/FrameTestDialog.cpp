@@ -66,11 +66,7 @@ dialogs::DialogCall TestCall(HWND parent, const char* resDir, uint8_t playsnd, i
     call.make = [width, height](HWND host, dialogs::FrameContext&) -> std::unique_ptr<dialogs::FramedDialog> {
         return std::make_unique<FrameTestDialog>(host, width, height);
     };
-    call.reportArguments = [resDir, playsnd] {
-        return std::vector<core::ReportValue>{
-            core::ReportValue::Held("ResDir", core::ReportKind::Text, reinterpret_cast<uintptr_t>(resDir)),
-            core::ReportValue::Held("Playsnd", core::ReportKind::ByteSwitch, playsnd)};
-    };
+    call.reportArguments = [resDir, playsnd] { return dialogs::SkinArguments(resDir, playsnd); };
     return call;
 }
 
