@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <utility>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "ui/BmpReader.h"
 #include "ui/Error.h"
+#include "ui/FileBytes.h"
 
 namespace ui {
 
@@ -152,10 +151,7 @@ void Bitmap::SetSize(int width, int height)
 
 void Bitmap::LoadFromFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw Error("Cannot open file \"" + path + "\"");
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
     Bitmap decoded = DecodeBmp(bytes);
     decoded.transparent_ = transparent_;
     decoded.transparentColor_ = transparentColor_;
