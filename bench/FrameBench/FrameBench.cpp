@@ -1,19 +1,29 @@
 // Figures of an open frame-based dialog: processor time while idle, the time from a terminate
-// flag set on another thread to the return, and the time from the call to the first paint.
+// flag set on another thread to the return, and the time from the call to the first paint. The
+// text box is measured through its export on the sample skin, the frame's own test dialog on a
+// folder that holds only an INI file.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "FrameTestDialog.h"
 #include "VudoVez1Api.h"
 #include "dialogs/frame/DialogFrame.h"
+#include "dialogs/frame/DialogLoop.h"
 
 namespace {
 
 volatile int32_t Flag = 0;
 LARGE_INTEGER FirstPaint{};
+HWND Host = nullptr;
+double BareWait = 0;
+HHOOK CreationHook = nullptr;
+WNDPROC DialogProc = nullptr;
 
 double Seconds(LARGE_INTEGER from, LARGE_INTEGER to)
 {
@@ -37,32 +47,73 @@ double ProcessCpuSeconds()
     return double(ticks(kernel) + ticks(user)) / 1e7;
 }
 
-LRESULT CALLBACK PaintWatch(int code, WPARAM wParam, LPARAM lParam)
+std::string ProgramFolder()
 {
-    const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (code >= 0 && message->message == WM_PAINT && message->hwnd == frametest::FrameTestDialog::LastWindow &&
-        FirstPaint.QuadPart == 0)
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string full(path, length);
+    return full.substr(0, full.find_last_of("\\/"));
+}
+
+// The dialog's own procedure with the time its first paint ends.
+LRESULT CALLBACK PaintWatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CallWindowProcA(DialogProc, window, message, wParam, lParam);
+    if (message == WM_PAINT && FirstPaint.QuadPart == 0)
         FirstPaint = Now();
+    return result;
+}
+
+// Catches the creation of the dialog's window, the first window made on the host, puts the
+// paint watch in front of its procedure and unhooks at once. A hook that stays would be called for
+// every message of the build and would inflate the very time it measures.
+LRESULT CALLBACK WatchCreation(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) {
+        const CREATESTRUCTA& create = *reinterpret_cast<const CBT_CREATEWNDA*>(lParam)->lpcs;
+        if (create.hwndParent == Host) {
+            const HWND window = reinterpret_cast<HWND>(wParam);
+            DialogProc = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PaintWatch)));
+            UnhookWindowsHookEx(std::exchange(CreationHook, nullptr));
+        }
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-void RunDialog(const std::string& skin)
+// Processor time per second of a loop that only waits as the dialog loop does, with no window:
+// what waking every few milliseconds costs by itself.
+double BareWaitCost()
 {
-    dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue01"),
-                            frametest::TestCall(frametest::HostWindow(), skin.c_str()));
+    const double cpu0 = ProcessCpuSeconds();
+    const LARGE_INTEGER wall0 = Now();
+    while (Seconds(wall0, Now()) < 5) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+        MsgWaitForMultipleObjectsEx(0, nullptr, dialogs::LoopWaitMilliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+    return (ProcessCpuSeconds() - cpu0) / Seconds(wall0, Now());
 }
 
+// One dialog under measure and how to run it once.
+struct Subject {
+    const char* title;
+    std::function<void()> run;
+};
+
+double Median(const std::vector<double>& sorted)
+{
+    return sorted[sorted.size() / 2];
 }
 
-int main()
+void Measure(const Subject& subject)
 {
-    frametest::Folder skin;
-    skin.Write("VudoVez1.Ini", "[Common]\r\nWriteErrLog=0\r\n");
-    _RegGlobalTerminate(&Flag);
     Flag = 1;
-    RunDialog(skin.Path());  // warm-up, one pass: classes, fonts, the first window of the process
+    subject.run();  // warm-up, one pass: classes, fonts, the first window of the process
 
-    // Idle: two seconds of an open dialog, measured from another thread.
+    // Idle: five seconds of an open dialog, measured from another thread. The process times move
+    // in steps of 10 ms under Wine, so the window must be long for the figure to mean something.
     double idleCpu = 0, idleWall = 0;
     {
         Flag = 0;
@@ -70,12 +121,12 @@ int main()
             Sleep(300);
             const double cpu0 = ProcessCpuSeconds();
             const LARGE_INTEGER wall0 = Now();
-            Sleep(2000);
+            Sleep(5000);
             idleCpu = ProcessCpuSeconds() - cpu0;
             idleWall = Seconds(wall0, Now());
             Flag = 1;
         });
-        RunDialog(skin.Path());
+        subject.run();
     }
 
     // Flag to return, 50 times.
@@ -88,38 +139,67 @@ int main()
                 setAt = Now();
                 Flag = 1;
             });
-            RunDialog(skin.Path());
+            subject.run();
             latencies.push_back(Seconds(setAt, Now()) * 1000);
         }
     }
     std::sort(latencies.begin(), latencies.end());
 
-    // Call to first paint of the dialog window.
+    // Call to first paint of the dialog window, 20 times; the closing thread starts before the
+    // clock does.
     std::vector<double> paints;
-    const HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROCRET, &PaintWatch, nullptr, GetCurrentThreadId());
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 20; ++i) {
         Flag = 0;
         FirstPaint = {};
-        const LARGE_INTEGER called = Now();
         frametest::Later closer(100, [] { Flag = 1; });
-        RunDialog(skin.Path());
+        CreationHook = SetWindowsHookExA(WH_CBT, &WatchCreation, nullptr, GetCurrentThreadId());
+        const LARGE_INTEGER called = Now();
+        subject.run();
+        if (CreationHook)
+            UnhookWindowsHookEx(std::exchange(CreationHook, nullptr));
         if (FirstPaint.QuadPart)
             paints.push_back(Seconds(called, FirstPaint) * 1000);
     }
-    UnhookWindowsHookEx(hook);
     std::sort(paints.begin(), paints.end());
-    _RegGlobalTerminate(nullptr);
 
-    std::printf("frame benchmark (test dialog on the frame, in process, %s)\n", sizeof(void*) == 8 ? "x86-64" : "i386");
-    std::printf("idle open dialog:         %.4f of a core (%.3f s CPU in %.3f s); goal <= 0.005\n", idleCpu / idleWall,
-                idleCpu, idleWall);
-    std::printf("  the never-waiting loop: 1.0000 of a core (it polls without pause)\n");
-    std::printf("flag to return (50):      median %.2f ms, worst %.2f ms; goals <= 10 ms, <= 20 ms\n",
-                latencies[latencies.size() / 2], latencies.back());
+    std::printf("%s\n", subject.title);
+    std::printf("  idle open dialog:         %.4f of a core (%.3f s CPU in %.3f s); goal <= 0.005\n",
+                idleCpu / idleWall, idleCpu, idleWall);
+    std::printf("    the never-waiting loop: 1.0000 of a core (it polls without pause)\n");
+    std::printf("    a bare wait loop:       %.4f of a core (only the %lu ms wait, no dialog)\n", BareWait,
+                dialogs::LoopWaitMilliseconds);
+    std::printf("  flag to return (50):      median %.2f ms, worst %.2f ms; goals <= 10 ms, <= 20 ms\n",
+                Median(latencies), latencies.back());
     if (!paints.empty())
-        std::printf("call to first paint (%zu): median %.2f ms, worst %.2f ms; goal <= 20 ms\n", paints.size(),
-                    paints[paints.size() / 2], paints.back());
+        std::printf("  call to first paint (%zu): median %.2f ms, worst %.2f ms; goal <= 20 ms\n", paints.size(),
+                    Median(paints), paints.back());
     else
-        std::printf("call to first paint:      no paint seen\n");
+        std::printf("  call to first paint:      no paint seen\n");
+    std::fflush(stdout);
+}
+
+}
+
+int main()
+{
+    Host = frametest::HostWindow();
+    _RegGlobalTerminate(&Flag);
+    std::printf("frame benchmark (in process, %s)\n", sizeof(void*) == 8 ? "x86-64" : "i386");
+    BareWait = BareWaitCost();
+
+    const std::string sampleSkin = ProgramFolder() + "\\skin";
+    const char* message = "[<POSITION=C>]The caravan has reached the river.\r\nIts goods are yours.";
+    Measure({"text box (_InvokeDialogue01, two lines, sample skin)",
+             [&] { _InvokeDialogue01(Host, message, sampleSkin.c_str(), 0); }});
+
+    frametest::Folder bare;
+    bare.Write("VudoVez1.Ini", "[Common]\r\nWriteErrLog=0\r\n");
+    Measure({"frame test dialog (INI file only)",
+             [&] {
+                 dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue01"),
+                                         frametest::TestCall(Host, bare.Path().c_str()));
+             }});
+
+    _RegGlobalTerminate(nullptr);
     return 0;
 }

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <utility>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "ui/BmpReader.h"
 #include "ui/Error.h"
+#include "ui/FileBytes.h"
 
 namespace ui {
 
@@ -33,6 +32,26 @@ GdiHandle<HBITMAP> CreateDib(int width, int height, std::uint32_t** bits)
                     std::to_string(height));
     *bits = static_cast<std::uint32_t*>(data);
     return dib;
+}
+
+// Whether drawing on dc lands on the pixel of the same coordinates in the selected bitmap, with at
+// most a rectangle for a clip, which is returned (within the bitmap's bounds).
+std::optional<RECT> PlainClip(HDC dc, int width, int height)
+{
+    if (GetMapMode(dc) != MM_TEXT || GetGraphicsMode(dc) != GM_COMPATIBLE || GetLayout(dc) != 0)
+        return std::nullopt;
+    POINT viewport{}, window{};
+    if (!GetViewportOrgEx(dc, &viewport) || !GetWindowOrgEx(dc, &window) || viewport.x || viewport.y || window.x ||
+        window.y)
+        return std::nullopt;
+    RECT clip{};
+    const int region = GetClipBox(dc, &clip);
+    if (region == NULLREGION)
+        return RECT{};
+    if (region != SIMPLEREGION)
+        return std::nullopt;
+    return RECT{std::max(clip.left, 0L), std::max(clip.top, 0L), std::min(clip.right, LONG(width)),
+                std::min(clip.bottom, LONG(height))};
 }
 
 void CheckSize(long long width, long long height)
@@ -132,10 +151,7 @@ void Bitmap::SetSize(int width, int height)
 
 void Bitmap::LoadFromFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw Error("Cannot open file \"" + path + "\"");
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
     Bitmap decoded = DecodeBmp(bytes);
     decoded.transparent_ = transparent_;
     decoded.transparentColor_ = transparentColor_;
@@ -155,7 +171,7 @@ HDC Bitmap::Dc() const
 ui::Canvas& Bitmap::Canvas()
 {
     if (!canvas_) {
-        canvas_ = std::make_unique<ui::Canvas>(Dc());
+        canvas_ = std::make_unique<ui::Canvas>(Dc(), this);
         canvas_->OnChange = [this] { Changed(); };
     }
     return *canvas_;
@@ -212,6 +228,35 @@ void Bitmap::Draw(HDC dc, const Rect& dest) const
     } else {
         StretchBlt(dc, dest.left, dest.top, dest.Width(), dest.Height(), Dc(), 0, 0, width_, height_, SRCCOPY);
     }
+}
+
+// TransparentBlt makes a work bitmap and a mask and blits four times on every call, which costs far
+// more than the copy; unstretched onto another bitmap the pixels are copied here instead.
+bool Bitmap::DrawKeyedOnto(Bitmap& target, const Rect& dest) const
+{
+    const COLORREF key = transparent_ && !Empty() ? ColorToRgb(TransparentColor()) : CLR_INVALID;
+    if ((key & 0xFF000000u) || &target == this || dest.Width() != width_ || dest.Height() != height_ ||
+        target.Empty())
+        return false;
+    const std::optional<RECT> clip = PlainClip(target.Dc(), target.width_, target.height_);
+    if (!clip)
+        return false;
+    const std::uint32_t keyPixel =
+        std::uint32_t(GetRValue(key)) << 16 | std::uint32_t(GetGValue(key)) << 8 | GetBValue(key);
+    const std::uint32_t* source = Bits();
+    std::uint32_t* pixels = target.Bits();
+    const int left = std::max(dest.left, int(clip->left));
+    const int right = std::min(dest.right, int(clip->right));
+    for (int y = std::max(dest.top, int(clip->top)); y < std::min(dest.bottom, int(clip->bottom)); ++y) {
+        const std::uint32_t* from = source + size_t(y - dest.top) * width_;
+        std::uint32_t* to = pixels + size_t(y) * target.width_;
+        for (int x = left; x < right; ++x) {
+            const std::uint32_t pixel = from[x - dest.left] & 0xFFFFFFu;
+            if (pixel != keyPixel)
+                to[x] = pixel;
+        }
+    }
+    return true;
 }
 
 }

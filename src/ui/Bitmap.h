@@ -51,6 +51,9 @@ public:
     void SetTransparentColor(Color color);
 
     void Draw(HDC dc, const Rect& dest) const override;
+    // Draws this transparent bitmap unstretched onto target by copying pixels, where target's
+    // device context maps coordinates one to one; false, with nothing drawn, in every other case.
+    bool DrawKeyedOnto(Bitmap& target, const Rect& dest) const;
     std::unique_ptr<Graphic> Clone() const override { return std::make_unique<Bitmap>(*this); }
     // A memory device context that holds the bitmap, as a source of blits.
     HDC Dc() const;

@@ -1,5 +1,6 @@
 #include "ui/Canvas.h"
 
+#include "ui/Bitmap.h"
 #include "ui/Graphic.h"
 
 namespace ui {
@@ -34,7 +35,7 @@ int HatchCode(BrushStyle style)
 
 }
 
-Canvas::Canvas(HDC dc) : dc_(dc) {}
+Canvas::Canvas(HDC dc, Bitmap* surface) : dc_(dc), surface_(surface) {}
 
 Canvas::~Canvas()
 {
@@ -161,7 +162,9 @@ void Canvas::StretchDraw(const Rect& dest, const Graphic& graphic)
 {
     if (graphic.Empty())
         return;
-    graphic.Draw(dc_, dest);
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&graphic);
+    if (!(surface_ && bitmap && bitmap->DrawKeyedOnto(*surface_, dest)))
+        graphic.Draw(dc_, dest);
     Changed();
 }
 

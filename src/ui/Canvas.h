@@ -12,13 +12,15 @@
 
 namespace ui {
 
+class Bitmap;
 class Graphic;
 
 // Drawing on a device context with a pen, a brush and a font. Changes to them take effect at the
 // next drawing call; whatever the canvas selected is selected out again when it goes away.
 class Canvas {
 public:
-    explicit Canvas(HDC dc);
+    // surface is the bitmap selected into dc when the canvas belongs to one.
+    explicit Canvas(HDC dc, Bitmap* surface = nullptr);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
     ~Canvas();
@@ -59,6 +61,7 @@ private:
     void Changed();
 
     HDC dc_;
+    Bitmap* surface_;
     ui::Pen pen_;
     ui::Brush brush_;
     ui::Font font_;

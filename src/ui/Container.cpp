@@ -84,7 +84,9 @@ void Container::Restack(Control& control, bool front)
 
 void Container::InvalidateArea(const Rect& area)
 {
-    if (!HandleAllocated() || Retired())
+    // A hidden window is painted whole when it shows; marking areas of it before costs a round
+    // trip to the window system each, and a dialog's build makes hundreds.
+    if (!HandleAllocated() || Retired() || !IsWindowVisible(Handle()))
         return;
     RECT r{area.left, area.top, area.right, area.bottom};
     InvalidateRect(Handle(), &r, FALSE);

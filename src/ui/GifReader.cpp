@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "ui/Error.h"
+#include "ui/FileBytes.h"
 
 namespace ui {
 
@@ -42,14 +41,6 @@ struct GifCloser {
         DGifCloseFile(gif, &error);
     }
 };
-
-std::vector<unsigned char> ReadWholeFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw Error("Cannot open file \"" + path + "\"");
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // Paints one frame's pixels onto the screen, leaving its transparent pixels alone.
 void PaintFrame(const GifFileType& gif, const SavedImage& image, int transparentIndex,
@@ -96,7 +87,7 @@ std::shared_ptr<const Bitmap> ToBitmap(const GifFileType& gif, const std::vector
 
 std::unique_ptr<GifImage> ReadGifFile(const std::string& path)
 {
-    std::vector<unsigned char> data = ReadWholeFile(path);
+    std::vector<unsigned char> data = ReadFileBytes(path);
     MemoryReader reader{&data, 0};
     int error = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&reader, ReadFromMemory, &error));

@@ -2,13 +2,12 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include <jpeglib.h>
 
 #include "ui/Error.h"
+#include "ui/FileBytes.h"
 
 namespace ui {
 
@@ -77,10 +76,7 @@ bool Decode(const unsigned char* data, size_t size, Bitmap& bitmap, ErrorManager
 
 Bitmap ReadJpegFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw Error("Cannot open file \"" + path + "\"");
-    std::vector<unsigned char> data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> data = ReadFileBytes(path);
     if (data.empty())
         throw Error("JPEG image is not valid: the file is empty");
     Bitmap bitmap;
