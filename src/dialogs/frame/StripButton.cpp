@@ -105,19 +105,4 @@ void WireProfileKeys(ui::Form& form, const FrameContext& frame)
         };
 }
 
-void WireDefaultKeys(ui::Form& form, ui::Image& defaultButton, const FrameContext& frame)
-{
-    constexpr uint16_t Enter = VK_RETURN;
-    form.OnKeyDown = [&defaultButton, &frame](ui::Control&, uint16_t& key, ui::ShiftState shift) {
-        // Copied first: the handler may end the dialog and replace itself.
-        if (const ui::MouseEvent press = defaultButton.OnMouseDown; key == Enter && press)
-            press(defaultButton, ui::MouseButton::Left, shift, 0, 0);
-        SwallowAltF4(key, shift, frame);
-    };
-    form.OnKeyUp = [&defaultButton](ui::Control&, uint16_t& key, ui::ShiftState shift) {
-        if (const ui::MouseEvent release = defaultButton.OnMouseUp; key == Enter && release)
-            release(defaultButton, ui::MouseButton::Left, shift, 0, 0);
-    };
-}
-
 }

@@ -32,8 +32,4 @@ void WireStripButton(ui::Image& button, const ui::Bitmap& strip, FrameContext& f
 // the Alt+F4 rule here.
 void WireProfileKeys(ui::Form& form, const FrameContext& frame);
 
-// The keys of the form: Enter presses and releases the default button as a left click at (0, 0);
-// Alt+F4 is swallowed when the skin disables it.
-void WireDefaultKeys(ui::Form& form, ui::Image& defaultButton, const FrameContext& frame);
-
 }

@@ -444,7 +444,6 @@ TEST_F(FrameTest, StripButtonEndsTheDialogByMouseOrEnterWithoutItsPictureAndAltF
         FrameTestDialog::OnContent = [](FrameTestDialog& dialog, dialogs::FrameContext& frame) {
             dialogs::WireStripButton(*dialog.Button1, frame.Strip(0), frame, dialog, [] { FrameTestDialog::Choice = 1; },
                                      true);
-            dialogs::WireDefaultKeys(dialog.Form(), *dialog.Button1, frame);
         };
         flag = 0;
         const DWORD start = GetTickCount();
