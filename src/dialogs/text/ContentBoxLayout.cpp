@@ -12,6 +12,11 @@ constexpr int Gap = 10;
 
 }
 
+ui::Size SizeOf(const ui::Control& control)
+{
+    return {control.Width(), control.Height()};
+}
+
 ui::Size ClientFor(ui::Size content, ui::Size button)
 {
     return {content.width + 2 * Margin, content.height + button.height + Margin + Gap + Margin};

@@ -11,6 +11,8 @@ namespace dialogs {
 // right and above the content, the button 10 pixels below it and 24 above the bottom edge.
 namespace content_box {
 
+// A control's width and height.
+ui::Size SizeOf(const ui::Control& control);
 // The client size that shows the content whole.
 ui::Size ClientFor(ui::Size content, ui::Size button);
 // The content area of a client of that size.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "dialogs/frame/DialogForm.h"
 #include "dialogs/frame/FrameContext.h"
 #include "dialogs/frame/StripButton.h"
 #include "foundation/ArchiveReader.h"
@@ -47,15 +48,12 @@ constexpr AlignmentTag Tags[] = {
 }
 
 TDialogue01::TDialogue01(HWND parent, Variant variant, std::string message, const char* picture, int32_t* result)
-    : form_(std::make_unique<ui::Form>(parent)),
+    : form_(MakeDialogForm(parent, "Dialogue01", "Vorn: Dialogue01")),
       variant_(variant),
       message_(std::move(message)),
       picture_(picture),
       result_(result)
 {
-    form_->SetName("Dialogue01");
-    form_->SetStayOnTop(true);
-    form_->SetKeyPreview(true);
     form_->SetColor(0x063F68);
     ui::Font font = form_->Font();
     font.SetName("MS Sans Serif");
@@ -70,9 +68,7 @@ TDialogue01::TDialogue01(HWND parent, Variant variant, std::string message, cons
     Image1 = &form_->Find<ui::Image>("Image1");
     Button1 = &form_->Find<ui::Image>("Button1");
     Button2 = &form_->Find<ui::Image>("Button2");
-    LOD1 = &form_->AddComponent(std::make_unique<foundation::ArchiveReader>());
-    LOD1->SetName("LOD1");
-    SetWindowTextA(form_->Handle(), "Vorn: Dialogue01");
+    LOD1 = &AddArchiveReader(*form_);
 }
 
 TDialogue01::~TDialogue01() = default;

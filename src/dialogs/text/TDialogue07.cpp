@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstddef>
 
+#include "dialogs/frame/DialogForm.h"
 #include "dialogs/frame/FrameContext.h"
 #include "dialogs/frame/StripButton.h"
 #include "dialogs/text/ContentBoxLayout.h"
@@ -43,20 +44,11 @@ std::string UpperExtension(const std::string& path)
     return extension;
 }
 
-ui::Size SizeOf(const ui::Control& control)
-{
-    return {control.Width(), control.Height()};
-}
-
 }
 
 TDialogue07::TDialogue07(HWND parent, FrameContext& frame, const Intro* intro)
-    : form_(std::make_unique<ui::Form>(parent)), intro_(intro)
+    : form_(MakeDialogForm(parent, "Dialogue07", "Vorn: Dialogue07")), intro_(intro)
 {
-    SetWindowTextA(form_->Handle(), "Vorn: Dialogue07");
-    form_->SetName("Dialogue07");
-    form_->SetStayOnTop(true);
-    form_->SetKeyPreview(true);
     ui::BuildStoredControls(*form_, Controls, *this);
     BG = &form_->Find<ui::Image>("BG");
     BMP = &form_->Find<ui::Image>("BMP");
@@ -64,9 +56,7 @@ TDialogue07::TDialogue07(HWND parent, FrameContext& frame, const Intro* intro)
     AVI = &form_->Find<ui::Animate>("AVI");
     // The clip's transparent parts show the dialog's own colour.
     AVI->SetParentColor(true);
-    auto reader = std::make_unique<foundation::ArchiveReader>();
-    reader->SetName("LOD1");
-    LOD1 = &form_->AddComponent(std::move(reader));
+    LOD1 = &AddArchiveReader(*form_);
     WireStripButton(*Button1, frame.Strip(0), frame, *this, nullptr, true);
     form_->OnShow = [this](ui::Component& sender) { FormShow(sender); };
 }
@@ -92,8 +82,8 @@ void TDialogue07::BuildContent(FrameContext& frame)
     } else {
         LoadPicture(path, frame);
     }
-    const ui::Size content = SizeOf(clip ? static_cast<ui::Control&>(*AVI) : *BMP);
-    const ui::Size client = content_box::ClientFor(content, SizeOf(*Button1));
+    const ui::Size content = content_box::SizeOf(clip ? static_cast<ui::Control&>(*AVI) : *BMP);
+    const ui::Size client = content_box::ClientFor(content, content_box::SizeOf(*Button1));
     form_->SetClientSize(client.width, client.height);
 }
 
@@ -105,7 +95,7 @@ void TDialogue07::PlaceControls(FrameContext&)
 
     // Both get the whole area: the clip is centred in it and cut equally at both edges; the
     // picture keeps its own size at the area's corner.
-    const ui::Rect area = content_box::Area(client, SizeOf(*Button1));
+    const ui::Rect area = content_box::Area(client, content_box::SizeOf(*Button1));
     AVI->SetBounds(area.left, area.top, area.Width(), area.Height());
     const ui::Graphic* picture = BMP->Picture();
     if (picture && !picture->Empty())

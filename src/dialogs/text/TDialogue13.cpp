@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/frame/DialogForm.h"
 #include "dialogs/frame/FrameContext.h"
 #include "dialogs/frame/StripButton.h"
 #include "dialogs/text/ContentBoxLayout.h"
@@ -26,20 +27,11 @@ const ui::StoredControl<TDialogue13> Controls[] = {
      {.alignment = ui::Alignment::Center, .layout = ui::TextLayout::Center, .transparent = true}},
 };
 
-ui::Size SizeOf(const ui::Control& control)
-{
-    return {control.Width(), control.Height()};
-}
-
 }
 
 TDialogue13::TDialogue13(HWND parent, FrameContext& frame, const char* const* strings)
-    : form_(std::make_unique<ui::Form>(parent)), strings_(strings)
+    : form_(MakeDialogForm(parent, "Dialogue13", "Vorn: Message Box")), strings_(strings)
 {
-    SetWindowTextA(form_->Handle(), "Vorn: Message Box");
-    form_->SetName("Dialogue13");
-    form_->SetStayOnTop(true);
-    form_->SetKeyPreview(true);
     ui::BuildStoredControls(*form_, Controls, *this);
     BG = &form_->Find<ui::Image>("BG");
     Button1 = &form_->Find<ui::Image>("Button1");
@@ -75,8 +67,8 @@ void TDialogue13::BuildContent(FrameContext& frame)
     Button1->SetBounds(Button1->Left(), Button1->Top(), 64, 30);
     form_->SetClientSize(128, 128);
     Label1->SetCaption(JoinedTexts());
-    const ui::Size button = SizeOf(*Button1);
-    const ui::Size wanted = content_box::ClientFor(SizeOf(*Label1), button);
+    const ui::Size button = content_box::SizeOf(*Button1);
+    const ui::Size wanted = content_box::ClientFor(content_box::SizeOf(*Label1), button);
 
     // Wrapped to the width that the limits will leave, the text may need more lines than it was
     // measured for: the window grows for them before the limits apply, so that the height limit
@@ -91,7 +83,7 @@ void TDialogue13::BuildContent(FrameContext& frame)
 void TDialogue13::PlaceControls(FrameContext&)
 {
     const ui::Size client{form_->ClientWidth(), form_->ClientHeight()};
-    const ui::Rect area = content_box::Area(client, SizeOf(*Button1));
+    const ui::Rect area = content_box::Area(client, content_box::SizeOf(*Button1));
     Label1->SetBounds(area.left, area.top, area.Width(), area.Height());
     content_box::PlaceButton(*Button1, client);
     BG->SetBounds(0, 0, client.width, client.height);
