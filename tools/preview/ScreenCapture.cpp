@@ -1,6 +1,10 @@
 #include "ScreenCapture.h"
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/BmpWriter.h"
 
 namespace preview {
 
@@ -29,14 +33,14 @@ bool SaveWindowAsBmp(HWND window, const std::string& path)
         BitBlt(memory, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
         SelectObject(memory, old);
         GdiFlush();
-        const DWORD stride = (width * 3 + 3) & ~3u, size = stride * height;
-        BITMAPFILEHEADER file{};
-        file.bfType = 0x4D42;
-        file.bfOffBits = DWORD(sizeof(BITMAPFILEHEADER) + sizeof header);
-        file.bfSize = file.bfOffBits + size;
+        // Both are bottom-up with rows padded to 4 bytes.
+        core::BmpWriter bmp({.Width = width, .Height = height, .BitsPerPixel = 24, .RowBytes = width * 3});
+        const auto* rows = static_cast<const uint8_t*>(bits);
+        for (int row = 0; row < height; ++row)
+            std::memcpy(bmp.Row(row), rows + core::BmpWriter::Stride(width * 3) * row, size_t(width) * 3);
+        const std::vector<uint8_t> bytes = bmp.Take();
         if (FILE* out = std::fopen(path.c_str(), "wb")) {
-            saved = std::fwrite(&file, sizeof file, 1, out) == 1 && std::fwrite(&header, sizeof header, 1, out) == 1 &&
-                    std::fwrite(bits, size, 1, out) == 1;
+            saved = std::fwrite(bytes.data(), bytes.size(), 1, out) == 1;
             saved = std::fclose(out) == 0 && saved;
         }
         DeleteObject(bitmap);
