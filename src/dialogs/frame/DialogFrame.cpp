@@ -54,7 +54,12 @@ public:
     FrameRun(const DialogProfile& profile, const DialogCall& call) : profile_(profile), call_(call) {}
 
     void Build();
-    LoopEnd Loop() { return RunDialogLoop(dialog_->Form(), dialog_->Done, call_.parent); }
+    LoopEnd Loop()
+    {
+        if (frame_->EndsWithoutShowing())
+            return LoopEnd::Done;
+        return RunDialogLoop(dialog_->Form(), dialog_->Done, call_.parent);
+    }
     void AfterLoop();
     void Free() { dialog_.reset(); }
     void ReportFailure();
@@ -65,6 +70,7 @@ public:
     }
 
 private:
+    void RunStep(BuildStep step, int& ownStep);
     void ReadIni();
     void ReadCommon(IniStep step, const ui::IniFile& ini);
     void SettleSound();
@@ -90,27 +96,56 @@ void FrameRun::Build()
     // Before the content step, so that a dialog with keys of its own can replace or wrap them.
     WireProfileKeys(form, *frame_);
     foundation::SetCursors(-2, -3, ui::Screen::Instance(), form, frame_->ResDir());
-    ReadIni();
-    if (profile_.txtRes != TxtResUse::None)
-        frame_->LoadTxtRes();
-    if (profile_.flush == InputFlush::AlsoBeforeContent)
-        ui::DropQueuedInput(form.Handle());
-    dialog_->BuildContent(*frame_);
-    ClampSize();
-    dialog_->PlaceControls(*frame_);
-    for (const TilingTarget& target : profile_.tiling)
-        foundation::BGTiling(frame_->Log().Enabled(), "BG1.bmp", target.mode, frame_->Log().LogPath(),
-                             form.Find<ui::Image>(target.control), frame_->ResDir());
-    frame_->LoadStrips(form);
-    ui::DropQueuedInput(form.Handle());
-    if (frame_->WriteVersion)
-        DrawVersion();
-    ui::Screen::Instance().SetCursor(-2);
-    Centre();
-    dialog_->Done = 0;
-    form.Show();
-    form.Update();
-    form.Repaint();
+    int ownStep = 0;
+    for (BuildStep step : profile_.buildOrder)
+        RunStep(step, ownStep);
+}
+
+void FrameRun::RunStep(BuildStep step, int& ownStep)
+{
+    ui::Form& form = dialog_->Form();
+    // A dialog that ended its call in the content step is built but never placed or shown.
+    const bool shown = !frame_->EndsWithoutShowing();
+    switch (step) {
+    case BuildStep::IniReads: ReadIni(); break;
+    case BuildStep::TxtRes:
+        if (profile_.txtRes != TxtResUse::None)
+            frame_->LoadTxtRes();
+        break;
+    case BuildStep::Content: dialog_->BuildContent(*frame_); break;
+    case BuildStep::OwnStep: dialog_->BuildOwnStep(ownStep++, *frame_); break;
+    case BuildStep::SizeLimits: ClampSize(); break;
+    case BuildStep::PlaceControls: dialog_->PlaceControls(*frame_); break;
+    case BuildStep::Tiling:
+        for (const TilingTarget& target : profile_.tiling)
+            foundation::BGTiling(frame_->Log().Enabled(), "BG1.bmp", target.mode, frame_->Log().LogPath(),
+                                 form.Find<ui::Image>(target.control), frame_->ResDir());
+        break;
+    case BuildStep::Strips: frame_->LoadStrips(form); break;
+    case BuildStep::InputFlush: ui::DropQueuedInput(form.Handle()); break;
+    case BuildStep::Version:
+        if (frame_->WriteVersion)
+            DrawVersion();
+        break;
+    case BuildStep::Draw: dialog_->Draw(*frame_); break;
+    case BuildStep::Cursor: ui::Screen::Instance().SetCursor(-2); break;
+    case BuildStep::Place:
+        if (!shown)
+            break;
+        if (profile_.place == WindowPlace::ByDialog)
+            dialog_->PlaceWindow(*frame_);
+        else
+            Centre();
+        break;
+    case BuildStep::Show:
+        if (!shown)
+            break;
+        dialog_->Done = 0;
+        form.Show();
+        form.Update();
+        form.Repaint();
+        break;
+    }
 }
 
 void FrameRun::ReadIni()
@@ -247,7 +282,7 @@ void FrameRun::AfterLoop()
         case AfterLoopStep::WriteBack: dialog_->WriteBack(*frame_); break;
         case AfterLoopStep::Beep: RestoreBeep(); break;
         case AfterLoopStep::Trim: TrimLogFile(frame_->Log().LogPath(), frame_->ErrorLogLinesCount); break;
-        case AfterLoopStep::DeferredLogFlush: dialog_->FlushDeferredLog(*frame_); break;
+        case AfterLoopStep::DeferredLogFlush: frame_->Log().FlushDeferred(frame_->ErrLogMaxLinesCount); break;
         }
     }
 }

@@ -115,10 +115,31 @@ struct KeyProfile {
 
 enum class ReportForm { Full, Short };
 
-// When the frame drops the key and mouse messages queued for the form.
-enum class InputFlush {
-    BeforeShow,         // once, after the strips are loaded
-    AlsoBeforeContent,  // and before the content step too, so that a click made while it loads is lost
+// The steps that build a dialog's window, before the loop. Each profile lists them in its own order;
+// a step may appear more than once (an input flush before and after the content, several own steps).
+enum class BuildStep {
+    IniReads,       // the INI file: "Common" keys, own parts, sound rule and beep, in iniOrder
+    TxtRes,         // the text file of captions and hints
+    Content,        // FramedDialog::BuildContent
+    OwnStep,        // FramedDialog::BuildOwnStep, the next part (0, 1, ...)
+    SizeLimits,     // the client size cut to the limits of the profile's clamps
+    PlaceControls,  // FramedDialog::PlaceControls
+    Tiling,         // "BG1.bmp" on the profile's tiling targets
+    Strips,         // the profile's strip files
+    InputFlush,     // drop the key and mouse messages queued for the form
+    Version,        // the version text, when "WriteVersion" is on
+    Draw,           // FramedDialog::Draw: frames, separators and plates on the tiled background
+    Cursor,         // the screen cursor becomes the skin's arrow
+    Place,          // the window's place (centred over the host, or the dialog's own rule)
+    Show,           // show, update, repaint
+};
+
+// The order of the text boxes, About box and message box.
+const std::vector<BuildStep>& TextBoxBuildOrder();
+
+enum class WindowPlace {
+    CentredOverHost,  // centred in the host's client area; GetClientRect failing is logged
+    ByDialog,         // FramedDialog::PlaceWindow
 };
 
 // Everything the frame does differently from one dialog export to another.
@@ -139,7 +160,11 @@ struct DialogProfile {
     std::optional<int32_t> resultPreset;
     ReportForm report;
     KeyProfile keys;
-    InputFlush flush = InputFlush::BeforeShow;
+    std::vector<BuildStep> buildOrder = TextBoxBuildOrder();
+    WindowPlace place = WindowPlace::CentredOverHost;
+    // The message sites whose messages are held back during the call and written by the
+    // DeferredLogFlush step after the loop (the recruit dialog's deferred log); empty for the others.
+    std::vector<int> deferredLines = {};
 };
 
 // Every profile, in no particular order.

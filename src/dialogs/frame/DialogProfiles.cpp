@@ -104,7 +104,9 @@ const DialogProfile Profiles[] = {
     {"_InvokeDialogue07", "DLG7", "InvokeDialogue07", "Dialogue07", {36, 78, 86, 124, 132, 0, 186, 204, 243},
      CommonThenOwn(false), TxtResUse::None, BG0, {{"Btn1.bmp", {"Button1"}, 148}}, SizeClamps::Full,
      {20, Button1Bottom, 0, false}, {Beep, Trim}, std::nullopt, ReportForm::Full, EnterButton1,
-     InputFlush::AlsoBeforeContent},
+     {BuildStep::IniReads, BuildStep::InputFlush, BuildStep::Content, BuildStep::SizeLimits, BuildStep::PlaceControls,
+      BuildStep::Tiling, BuildStep::Strips, BuildStep::InputFlush, BuildStep::Version, BuildStep::Cursor,
+      BuildStep::Place, BuildStep::Show}},
     // Its cell bitmaps are the dialog's own; in radio mode OK starts disabled.
     {"_InvokeDialogue08", "DLG8", "InvokeDialogue08", "Dialogue08", {86, 129, 138, 230, 238, 158, 293, 309, 359},
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, TxtResFile,
@@ -170,6 +172,14 @@ const DialogProfile Profiles[] = {
        {EnterKey, "Button1", {}, true}}}},
 };
 
+}
+
+const std::vector<BuildStep>& TextBoxBuildOrder()
+{
+    using enum BuildStep;
+    static const std::vector<BuildStep> order{IniReads, TxtRes,  Content, SizeLimits, PlaceControls, Tiling,
+                                              Strips,   InputFlush, Version, Cursor,   Place,         Show};
+    return order;
 }
 
 const DialogProfile& ProfileOf(const std::string& exportName)

@@ -29,7 +29,7 @@ constexpr int MinClientSize = 128;
 FrameContext::FrameContext(const DialogProfile& profile, std::string resDir, std::string hostDir, uint8_t playsnd)
     : Playsnd(playsnd),
       profile_(profile),
-      log_(profile.unit, profile.function, hostDir + "\\VudoVez1.dll_Errors.log"),
+      log_(profile.unit, profile.function, hostDir + "\\VudoVez1.dll_Errors.log", profile.deferredLines),
       resDir_(std::move(resDir)),
       hostDir_(std::move(hostDir))
 {
@@ -109,6 +109,17 @@ void FrameContext::LoadStrips(ui::Form& form)
             PaintStripCell(button, bitmap, button.Enabled() ? StripCell::Normal : StripCell::Disabled);
         }
     }
+}
+
+void FrameContext::KeepStripButton(const ui::Control& button, StripButtonSteps steps)
+{
+    stripButtons_[&button] = std::move(steps);
+}
+
+const StripButtonSteps* FrameContext::StripButton(const ui::Control& button) const
+{
+    const auto found = stripButtons_.find(&button);
+    return found == stripButtons_.end() ? nullptr : &found->second;
 }
 
 void FrameContext::Click() const

@@ -1,15 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dialogs/frame/DialogProfile.h"
 #include "dialogs/frame/FrameLog.h"
+#include "dialogs/frame/StripButton.h"
 #include "ui/Geometry.h"
 
 namespace ui {
 class Bitmap;
+class Control;
 class Font;
 class Form;
 class IniFile;
@@ -74,6 +77,16 @@ public:
     // Plays the click sound when SoundOn is set.
     void Click() const;
 
+    // Called by a content step whose call ends without a window (an empty list, an invalid record):
+    // the remaining build steps run, but the window is neither placed nor shown and no loop runs;
+    // the profile's after-loop steps still run.
+    // The strip buttons wired by WireStripButton, for the inline form of the keys.
+    void KeepStripButton(const ui::Control& button, StripButtonSteps steps);
+    const StripButtonSteps* StripButton(const ui::Control& button) const;
+
+    void EndWithoutShowing() { endsWithoutShowing_ = true; }
+    bool EndsWithoutShowing() const { return endsWithoutShowing_; }
+
 private:
     const DialogProfile& profile_;
     FrameLog log_;
@@ -81,6 +94,8 @@ private:
     std::string hostDir_;
     std::vector<std::string> txtRes_;
     std::vector<std::unique_ptr<ui::Bitmap>> strips_;
+    bool endsWithoutShowing_ = false;
+    std::map<const ui::Control*, StripButtonSteps> stripButtons_;
 };
 
 }

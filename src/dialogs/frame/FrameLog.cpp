@@ -1,14 +1,24 @@
 #include "dialogs/frame/FrameLog.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
+#include "core/DeferredLog.h"
 #include "core/ErrorHead.h"
+#include "dialogs/frame/LogTrimming.h"
+#include "foundation/DateTimeText.h"
+#include "foundation/DllVersion.h"
 #include "foundation/LogError.h"
 
 namespace dialogs {
 
-FrameLog::FrameLog(std::string unit, std::string function, std::string logPath)
-    : unit_(std::move(unit)), function_(std::move(function)), logPath_(std::move(logPath))
+FrameLog::FrameLog(std::string unit, std::string function, std::string logPath, std::vector<int> deferredLines)
+    : unit_(std::move(unit)),
+      function_(std::move(function)),
+      logPath_(std::move(logPath)),
+      deferredLines_(std::move(deferredLines))
 {
 }
 
@@ -17,9 +27,17 @@ std::string FrameLog::Head(int line) const
     return core::ErrorHead(unit_, function_, line);
 }
 
+bool FrameLog::Deferred(int line) const
+{
+    return std::find(deferredLines_.begin(), deferredLines_.end(), line) != deferredLines_.end();
+}
+
 void FrameLog::Write(int line, const std::string& body) const
 {
-    foundation::LogError(enabled_ ? 1 : 0, logPath_.c_str(), (Head(line) + body).c_str());
+    if (Deferred(line))
+        Defer(line, body);
+    else
+        foundation::LogError(enabled_ ? 1 : 0, logPath_.c_str(), (Head(line) + body).c_str());
 }
 
 void FrameLog::WriteAlways(int line, const std::string& body) const
@@ -30,6 +48,24 @@ void FrameLog::WriteAlways(int line, const std::string& body) const
 void FrameLog::WriteText(const std::string& text) const
 {
     foundation::LogError(enabled_ ? 1 : 0, logPath_.c_str(), text.c_str());
+}
+
+void FrameLog::Defer(int line, const std::string& body) const
+{
+    // The version is read anew for every entry, as the log's own lines do.
+    deferred_.push_back("[" + foundation::LocalDateTimeText() + ", " + foundation::GetDllVersion() + "] " +
+                        Head(line) + body);
+}
+
+void FrameLog::FlushDeferred(int32_t maxLines)
+{
+    const std::vector<std::string> entries = std::exchange(deferred_, {});
+    if (entries.empty() || !enabled_)
+        return;
+    std::optional<std::string> existing;
+    if (std::ifstream in{logPath_, std::ios::binary})
+        existing.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ReplaceLogFile(logPath_, core::FlushDeferredLog(existing, entries, maxLines));
 }
 
 }

@@ -28,10 +28,15 @@ public:
     virtual void BuildContent(FrameContext& frame) = 0;
     // Places the controls in the window as the size limits left it.
     virtual void PlaceControls(FrameContext&) {}
+    // The next of the dialog's own build steps (part 0, 1, ...), where its profile's build order puts them.
+    virtual void BuildOwnStep(int /*part*/, FrameContext&) {}
+    // Paints onto the tiled background (frames, separators, plates), where the build order puts it.
+    virtual void Draw(FrameContext&) {}
+    // Places the window itself when its profile says WindowPlace::ByDialog.
+    virtual void PlaceWindow(FrameContext&) {}
     // After the loop, where the profile places them.
     virtual void TakeResult(FrameContext&) {}
     virtual void WriteBack(FrameContext&) {}
-    virtual void FlushDeferredLog(FrameContext&) {}
 
     // Set to 1 by a handler to end the loop.
     volatile int32_t Done = 0;

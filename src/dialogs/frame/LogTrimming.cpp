@@ -21,11 +21,14 @@ void TrimLogFile(const std::string& path, int32_t keep)
         return;
     const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
-    const auto trimmed = core::TrimLog(log, keep);
-    if (!trimmed)
-        return;
+    if (const auto trimmed = core::TrimLog(log, keep))
+        ReplaceLogFile(path, *trimmed);
+}
+
+void ReplaceLogFile(const std::string& path, const std::string& text)
+{
     const std::string fresh = path + ".new";
-    core::OutputFile::WriteAll(fresh, {reinterpret_cast<const uint8_t*>(trimmed->data()), trimmed->size()});
+    core::OutputFile::WriteAll(fresh, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
     if (!MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DeleteFileA(fresh.c_str());
         throw core::FileError("Cannot save file \"" + path + "\"");

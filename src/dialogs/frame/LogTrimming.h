@@ -9,4 +9,7 @@ namespace dialogs {
 // whole. A missing log is not created; a log that cannot be saved raises core::FileError.
 void TrimLogFile(const std::string& path, int32_t keep);
 
+// Writes text beside the log and lets it replace the log whole; raises core::FileError when it cannot.
+void ReplaceLogFile(const std::string& path, const std::string& text);
+
 }

@@ -29,9 +29,36 @@ bool Holds(const ui::Form& form, const ui::Control& button, const KeyCondition& 
     return condition.test == KeyTest::Enabled ? control.Enabled() : control.Visible();
 }
 
-// Runs the rules of one key; pressed picks the mouse-down handlers, else the mouse-up ones.
-void DriveButtons(const ui::Form& form, const std::vector<KeyRule>& rules, uint16_t key, ui::ShiftState shift,
-                  bool pressed)
+// The inline form of a key: the press and release drawn here from the button's strip steps.
+void PressInline(const FrameContext& frame, ui::Control& button)
+{
+    if (const StripButtonSteps* steps = frame.StripButton(button)) {
+        PaintStripCell(*steps->button, *steps->strip, StripCell::Pressed);
+        ui::ProcessMessages();
+        frame.Click();
+    }
+}
+
+void ReleaseInline(const FrameContext& frame, ui::Control& button)
+{
+    const StripButtonSteps* found = frame.StripButton(button);
+    if (!found)
+        return;
+    // Copied first: the action may end the dialog.
+    const StripButtonSteps steps = *found;
+    PaintStripCell(*steps.button, *steps.strip, StripCell::Normal);
+    if (steps.afterNormalCell)
+        steps.afterNormalCell();
+    ui::ProcessMessages();
+    if (steps.action)
+        steps.action();
+    if (steps.endsDialog)
+        steps.dialog->Done = 1;
+}
+
+// Runs the rules of one key on the buttons whose conditions hold.
+void DriveButtons(const ui::Form& form, const std::vector<KeyRule>& rules, uint16_t key,
+                  const std::function<void(ui::Control&)>& drive)
 {
     bool acted = false;
     for (const KeyRule& rule : rules) {
@@ -48,10 +75,16 @@ void DriveButtons(const ui::Form& form, const std::vector<KeyRule>& rules, uint1
         if (!holds)
             continue;
         acted = true;
-        // Copied first: the handler may end the dialog and replace itself.
-        if (const ui::MouseEvent handler = pressed ? button.OnMouseDown : button.OnMouseUp)
-            handler(button, ui::MouseButton::Left, shift, 0, 0);
+        drive(button);
     }
+}
+
+// Calls a button's mouse handler as a left press or release at (0, 0).
+void Delegate(ui::Control& button, bool pressed, ui::ShiftState shift)
+{
+    // Copied first: the handler may end the dialog and replace itself.
+    if (const ui::MouseEvent handler = pressed ? button.OnMouseDown : button.OnMouseUp)
+        handler(button, ui::MouseButton::Left, shift, 0, 0);
 }
 
 }
@@ -68,17 +101,21 @@ void PaintStripCell(ui::Image& button, const ui::Bitmap& strip, StripCell cell)
 }
 
 void WireStripButton(ui::Image& button, const ui::Bitmap& strip, FrameContext& frame, FramedDialog& dialog,
-                     std::function<void()> action, bool endsDialog)
+                     std::function<void()> action, bool endsDialog, std::function<void()> afterNormalCell)
 {
+    frame.KeepStripButton(button, {&button, &strip, action, endsDialog, afterNormalCell, &dialog});
     button.OnMouseDown = [&button, &strip](ui::Control&, ui::MouseButton pressed, ui::ShiftState, int, int) {
         if (pressed == ui::MouseButton::Left)
             PaintStripCell(button, strip, StripCell::Pressed);
     };
-    button.OnMouseUp = [&button, &strip, &frame, &dialog, action = std::move(action), endsDialog](
-                           ui::Control&, ui::MouseButton released, ui::ShiftState, int, int) {
+    button.OnMouseUp = [&button, &strip, &frame, &dialog, action = std::move(action), endsDialog,
+                        afterNormalCell = std::move(afterNormalCell)](ui::Control&, ui::MouseButton released,
+                                                                      ui::ShiftState, int, int) {
         if (released != ui::MouseButton::Left)
             return;
         PaintStripCell(button, strip, StripCell::Normal);
+        if (afterNormalCell)
+            afterNormalCell();
         ui::ProcessMessages();
         frame.Click();
         if (action)
@@ -93,16 +130,24 @@ void WireProfileKeys(ui::Form& form, const FrameContext& frame)
     const KeyProfile& keys = frame.Profile().keys;
     if (keys.handling == KeyHandling::None)
         return;
-    const bool delegating = keys.handling == KeyHandling::Delegating;
-    form.OnKeyDown = [&form, &frame, &keys, delegating](ui::Control&, uint16_t& key, ui::ShiftState shift) {
-        if (delegating)
-            DriveButtons(form, keys.rules, key, shift, true);
+    const bool inlineKeys = keys.handling == KeyHandling::Inline;
+    form.OnKeyDown = [&form, &frame, &keys, inlineKeys](ui::Control&, uint16_t& key, ui::ShiftState shift) {
+        DriveButtons(form, keys.rules, key, [&](ui::Control& button) {
+            if (inlineKeys)
+                PressInline(frame, button);
+            else
+                Delegate(button, true, shift);
+        });
         SwallowAltF4(key, shift, frame);
     };
-    if (delegating)
-        form.OnKeyUp = [&form, &keys](ui::Control&, uint16_t& key, ui::ShiftState shift) {
-            DriveButtons(form, keys.rules, key, shift, false);
-        };
+    form.OnKeyUp = [&form, &frame, &keys, inlineKeys](ui::Control&, uint16_t& key, ui::ShiftState shift) {
+        DriveButtons(form, keys.rules, key, [&](ui::Control& button) {
+            if (inlineKeys)
+                ReleaseInline(frame, button);
+            else
+                Delegate(button, false, shift);
+        });
+    };
 }
 
 }
