@@ -1,7 +1,22 @@
 #pragma once
 // The host's view of VudoVez1.dll: every export is cdecl with a plain C name that starts with an
 // underscore, and takes plain machine types (32-bit integers, pointers, single bytes).
+#include <stddef.h>
 #include <stdint.h>
+
+// The host is a 32-bit program: every record's offsets and size are checked where they bind, in the
+// 32-bit build. (A 64-bit build has wider pointers and cannot show a wrong offset.)
+#if defined(__i386__) || defined(_M_IX86)
+#ifdef __cplusplus
+#define VUDO_RECORD_CHECK(condition) static_assert(condition, #condition)
+#else
+#define VUDO_RECORD_CHECK(condition) _Static_assert(condition, #condition)
+#endif
+#else
+#define VUDO_RECORD_CHECK(condition)
+#endif
+#define VUDO_OFFSET(record, field, offset) VUDO_RECORD_CHECK(offsetof(record, field) == (offset))
+#define VUDO_SIZE(record, size) VUDO_RECORD_CHECK(sizeof(record) == (size))
 
 #ifdef __cplusplus
 extern "C" {
@@ -69,6 +84,9 @@ typedef struct Intro {
     int8_t Cicling;
 } Intro;
 #pragma pack(pop)
+VUDO_OFFSET(Intro, AVIBMPPath, 0);
+VUDO_OFFSET(Intro, Cicling, 4);
+VUDO_SIZE(Intro, 5);
 
 // The picture or clip box.
 VUDO_API void __cdecl _InvokeDialogue07(void* parentWindow, const Intro* intro, const char* resDir, uint8_t playsnd);
