@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +51,44 @@ TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
             EXPECT_NE(strip.line, 0) << name << " " << strip.file;
             EXPECT_FALSE(strip.buttons.empty()) << name << " " << strip.file;
         }
+    }
+}
+
+// A line number names one message site of its unit: two sites of the frame in one unit, or in two
+// exports of one unit, never share one.
+TEST(Profiles, MessageLinesAreDistinctWithinAUnit)
+{
+    std::map<std::string, std::map<int, std::string>> units;
+    for (const DialogProfile* profile : dialogs::AllProfiles()) {
+        const dialogs::MessageLines& l = profile->lines;
+        std::vector<std::pair<int, std::string>> sites{
+            {l.iniMissing, "INI"}, {l.soundMissing, "sound"},  {l.beepOff, "beep off"},   {l.heightClamp, "height"},
+            {l.widthClamp, "width"}, {l.txtResMissing, "TxtRes"}, {l.clientRect, "client"}, {l.beepOn, "beep on"},
+            {l.report, "report"}};
+        for (const dialogs::StripFile& strip : profile->strips)
+            sites.emplace_back(strip.line, strip.file);
+        for (const auto& [line, site] : sites) {
+            if (line == 0 || line == dialogs::Unlogged)
+                continue;
+            const std::string where = std::string(profile->exportName) + " " + site;
+            const auto [known, fresh] = units[profile->unit].emplace(line, where);
+            EXPECT_TRUE(fresh) << profile->unit << " line " << line << ": " << where << " and " << known->second;
+        }
+    }
+}
+
+// Every export builds its window once: one INI read, one content step, and it shows (or ends) last.
+TEST(Profiles, EveryBuildOrderReadsOnceBuildsOnceAndShowsLast)
+{
+    using dialogs::BuildStep;
+    for (const DialogProfile* profile : dialogs::AllProfiles()) {
+        const std::vector<BuildStep>& order = profile->buildOrder;
+        const auto count = [&](BuildStep step) { return std::count(order.begin(), order.end(), step); };
+        EXPECT_EQ(count(BuildStep::IniReads), 1) << profile->exportName;
+        EXPECT_EQ(count(BuildStep::Content), 1) << profile->exportName;
+        EXPECT_EQ(count(BuildStep::Place), 1) << profile->exportName;
+        ASSERT_FALSE(order.empty());
+        EXPECT_EQ(order.back(), BuildStep::Show) << profile->exportName;
     }
 }
 
