@@ -94,6 +94,70 @@ VUDO_API void __cdecl _InvokeDialogue07(void* parentWindow, const Intro* intro, 
 VUDO_API void __cdecl _InvokeVORNMessageBox(void* parentWindow, const char* const* strings, const char* resDir,
                                             uint8_t playsnd);
 
+#pragma pack(push, 1)
+// One commander of the overview; the window reads the fields named here and nothing else.
+typedef struct CommanderInfo {
+    int32_t Unused0;
+    const char* Name;      // null keeps the stored caption
+    const char* Portrait;  // a picture spec; null shows none
+    int32_t Unused12[2];
+    int32_t Level;
+    int32_t pAT, hAT, pDF, hDF, pHP, pSP, pDML, pDMH, pMP, pMR, pShots;
+    int32_t Unused68;
+    const char* SkillIcon1;  // a picture spec, "NONE" for an empty slot; null keeps the empty slot
+    const char* SkillHint1;
+    int32_t Unused80;
+    const char* SkillIcon2;
+    const char* SkillHint2;
+    uint8_t Unused92[12];
+    const char* Type;  // the class text; null keeps the stored caption
+    uint8_t Unused108[252];
+    const char* const* ArtIcons;  // only element 0 is read: artefact slot 1 ("NONE" or null: empty)
+} CommanderInfo;
+
+// The commander overview: one to three panels (a count outside is taken as the nearest), the
+// first filled from Commander1.
+typedef struct CommanderPanels {
+    const char* Caption;
+    int32_t Unused4;
+    int32_t Button1Enabled;  // 0 disables the button
+    int32_t Button2Enabled;
+    int32_t PanelCount;
+    const CommanderInfo* Commander1;
+} CommanderPanels;
+#pragma pack(pop)
+VUDO_OFFSET(CommanderInfo, Name, 4);
+VUDO_OFFSET(CommanderInfo, Portrait, 8);
+VUDO_OFFSET(CommanderInfo, Level, 20);
+VUDO_OFFSET(CommanderInfo, pAT, 24);
+VUDO_OFFSET(CommanderInfo, hAT, 28);
+VUDO_OFFSET(CommanderInfo, pDF, 32);
+VUDO_OFFSET(CommanderInfo, hDF, 36);
+VUDO_OFFSET(CommanderInfo, pHP, 40);
+VUDO_OFFSET(CommanderInfo, pSP, 44);
+VUDO_OFFSET(CommanderInfo, pDML, 48);
+VUDO_OFFSET(CommanderInfo, pDMH, 52);
+VUDO_OFFSET(CommanderInfo, pMP, 56);
+VUDO_OFFSET(CommanderInfo, pMR, 60);
+VUDO_OFFSET(CommanderInfo, pShots, 64);
+VUDO_OFFSET(CommanderInfo, SkillIcon1, 72);
+VUDO_OFFSET(CommanderInfo, SkillHint1, 76);
+VUDO_OFFSET(CommanderInfo, SkillIcon2, 84);
+VUDO_OFFSET(CommanderInfo, SkillHint2, 88);
+VUDO_OFFSET(CommanderInfo, Type, 104);
+VUDO_OFFSET(CommanderInfo, ArtIcons, 360);
+VUDO_SIZE(CommanderInfo, 364);
+VUDO_OFFSET(CommanderPanels, Caption, 0);
+VUDO_OFFSET(CommanderPanels, Button1Enabled, 8);
+VUDO_OFFSET(CommanderPanels, Button2Enabled, 12);
+VUDO_OFFSET(CommanderPanels, PanelCount, 16);
+VUDO_OFFSET(CommanderPanels, Commander1, 20);
+VUDO_SIZE(CommanderPanels, 24);
+
+// The commander overview: 1 when Button1 closed it, 0 for Button2, the terminate flag or a failure.
+VUDO_API int32_t __cdecl _InvokeDialogue14(void* parentWindow, const CommanderPanels* panels, const char* resDir,
+                                           uint8_t playsnd);
+
 #ifdef __cplusplus
 }
 #endif

@@ -157,7 +157,12 @@ const DialogProfile Profiles[] = {
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, AltF4Disabled, PixelsPerInch, Own, SoundRule,
       WriteErrLog, WriteVersion, BeepOff, Own, TxtResFile},
      TxtResUse::Configured, BG1, {{"Btn1.bmp", {"Button1"}, 459}, {"Btn2.bmp", {"Button2"}, 471}}, SizeClamps::Full,
-     {0, Button1Left, -15, false}, {Result, Beep, Trim}, 0, ReportForm::Full, {KeyHandling::None, {}}},
+     {0, Button1Left, -15, false}, {Result, Beep, Trim}, 0, ReportForm::Full, {KeyHandling::None, {}},
+     // The strips before the panels; the text file after the size limits; the panel backgrounds and
+     // frames on the tile; the caption and panel 1 filled after the version text.
+     {BuildStep::IniReads, BuildStep::Strips, BuildStep::Content, BuildStep::SizeLimits, BuildStep::PlaceControls,
+      BuildStep::TxtRes, BuildStep::OwnStep, BuildStep::Tiling, BuildStep::Draw, BuildStep::InputFlush,
+      BuildStep::Version, BuildStep::OwnStep, BuildStep::Cursor, BuildStep::Place, BuildStep::Show}},
     {"_InvokeDialogue15", "DLG15", "InvokeDialogue15", "Dialogue15", {43, 193, 200, 1172, 887, 219, 1353, 1368, 1412},
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, AltF4Disabled,
       PixelsPerInch, Own, TxtResFile, SoundRule, BeepOff},
