@@ -9,6 +9,7 @@
 #include "ui/GifImage.h"
 #include "ui/GifReader.h"
 #include "ui/JpegReader.h"
+#include "ui/SystemPicture.h"
 #include "ui/Timer.h"
 
 namespace ui {
@@ -64,6 +65,8 @@ void Image::LoadFromFile(const std::string& path)
         SetPicture(ReadGifFile(path));
     } else if (extension == ".JPG" || extension == ".JPEG") {
         SetPicture(std::make_unique<Bitmap>(ReadJpegFile(path)));
+    } else if (IsSystemPictureExtension(extension)) {
+        SetPicture(ReadSystemPicture(path, extension));
     } else {
         throw Error("Unknown picture file extension (" + extension + ")");
     }
