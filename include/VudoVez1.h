@@ -157,6 +157,47 @@ VUDO_SIZE(CommanderPanels, 24);
 // The commander overview: 1 when Button1 closed it, 0 for Button2, the terminate flag or a failure.
 VUDO_API int32_t __cdecl _InvokeDialogue14(void* parentWindow, const CommanderPanels* panels, const char* resDir,
                                            uint8_t playsnd);
+// Choice dialogs.
+// The town chooser: 0..8 for the town chosen with OK, -1 for Cancel (or a failure); with the
+// terminate flag, the town clicked last (0 when none was).
+VUDO_API int32_t __cdecl _InvokeDialogue02(void* parentWindow, const char* resDir, uint8_t playsnd);
+
+#pragma pack(push, 1)
+// Three arrays of text pointers, each ended by a null pointer: the icons' picture specs and, per
+// icon, the texts of the upper and lower line. Text1 and Text2 hold at least as many entries as Pics.
+typedef struct CurseShow {
+    const char* const* Pics;
+    const char* const* Text1;
+    const char* const* Text2;
+} CurseShow;
+
+// A list of Number items in check-box mode (RadioMode 0) or radio mode. State holds one value per
+// item (0 off, 1 on, 2 off and locked, 3 on and locked) and is written at every click.
+typedef struct CheckBoxes {
+    const char* Caption;
+    int32_t Number;
+    const char* const* Text;
+    int32_t* State;
+    uint8_t RadioMode;
+} CheckBoxes;
+#pragma pack(pop)
+VUDO_OFFSET(CurseShow, Pics, 0);
+VUDO_OFFSET(CurseShow, Text1, 4);
+VUDO_OFFSET(CurseShow, Text2, 8);
+VUDO_SIZE(CurseShow, 12);
+VUDO_OFFSET(CheckBoxes, Caption, 0);
+VUDO_OFFSET(CheckBoxes, Number, 4);
+VUDO_OFFSET(CheckBoxes, Text, 8);
+VUDO_OFFSET(CheckBoxes, State, 12);
+VUDO_OFFSET(CheckBoxes, RadioMode, 16);
+VUDO_SIZE(CheckBoxes, 17);
+
+// The icon show: a grid of icons whose texts follow the mouse; always 0.
+VUDO_API int32_t __cdecl _InvokeDialogue06(void* parentWindow, const CurseShow* curseShow, const char* resDir,
+                                           uint8_t playsnd);
+// The check-box or radio list; the states go into the host's State array as the user clicks.
+VUDO_API void __cdecl _InvokeDialogue08(void* parentWindow, CheckBoxes* checkBoxes, const char* resDir,
+                                        uint8_t playsnd);
 
 #ifdef __cplusplus
 }

@@ -97,14 +97,19 @@ std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure&
         AppendGuarded(text, argument);
     }
     if (dump) {
-        const bool record = dump->shape == DumpShape::Record;
-        if (record)
+        const bool opened = dump->shape != DumpShape::List;
+        if (opened)
             text += ",\r\n" + dump->name + ":\r\n{";
-        separator = record ? "" : ",\r\n";
+        const char* const between = opened ? ",\r\n " : ",\r\n";
+        separator = dump->shape == DumpShape::Record ? "" : between;
         for (const ReportValue& field : dump->fields) {
+            if (field.IsNote()) {
+                text += field.Name();
+                continue;
+            }
             text += separator + field.Name() + "=";
             AppendGuarded(text, field);
-            separator = record ? ",\r\n " : ",\r\n";
+            separator = between;
         }
         text += dump->tail + '}';
     }

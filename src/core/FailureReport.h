@@ -38,6 +38,7 @@ struct CaughtFailure {
 enum class DumpShape {
     Record,  // ",\r\n", the name, ":\r\n{", then the fields, each after the first behind ",\r\n "
     List,    // no opening: every field behind ",\r\n"
+    Walks,   // opened as a record, every field (the first too) behind ",\r\n "; notes between the walks
 };
 
 struct RecordDump {

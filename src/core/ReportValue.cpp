@@ -26,8 +26,15 @@ ReportValue ReportValue::Constant(std::string name, int32_t value)
     return ReportValue(std::move(name), ReportKind::Number, Source::Constant, static_cast<uint32_t>(value), 0);
 }
 
+ReportValue ReportValue::Note(std::string text)
+{
+    return ReportValue(std::move(text), ReportKind::Text, Source::Note, 0, 0);
+}
+
 std::string ReportValue::Format(const HostMemory& memory) const
 {
+    if (source_ == Source::Note)
+        return name_;
     uintptr_t raw = value_;
     if (source_ == Source::Field) {
         switch (kind_) {

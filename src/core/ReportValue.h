@@ -26,13 +26,17 @@ public:
     static ReportValue Field(std::string name, ReportKind kind, uintptr_t record, intptr_t offset);
     // A constant of the call site: written as its digits, it cannot fail.
     static ReportValue Constant(std::string name, int32_t value);
+    // A text of the report's own written as it stands, with no label or separator before it.
+    static ReportValue Note(std::string text);
+
+    bool IsNote() const { return source_ == Source::Note; }
 
     const std::string& Name() const { return name_; }
     // Raises whatever reading the host memory raises.
     std::string Format(const HostMemory& memory) const;
 
 private:
-    enum class Source { Held, Field, Constant };
+    enum class Source { Held, Field, Constant, Note };
     ReportValue(std::string name, ReportKind kind, Source source, uintptr_t value, intptr_t offset);
 
     std::string name_;

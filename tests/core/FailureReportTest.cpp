@@ -156,6 +156,21 @@ TEST_F(FailureReportTest, TextListDumpHasNoOpeningAndEndsAtTheFirstUnreadableEle
     }
 }
 
+TEST_F(FailureReportTest, WalksDumpPutsEveryFieldBehindItsSeparatorAndNotesAsTheyStand)
+{
+    // Two walks over the same readable text: the first ends in its note, the second reads on.
+    core::RecordDump dump{"CurseShow", {}, core::DumpShape::Walks, {}};
+    dump.fields = {ReportValue::Held("Pics[0]", ReportKind::Text, 0x1000), ReportValue::Note("Pics[1][]: ERROR!"),
+                   ReportValue::Held("Text1[0]", ReportKind::Text, 0x9990), ReportValue::Note("Text2[0][]: ERROR!")};
+    const auto text = FailureReport(memory, core::ErrorHead("DLG6", "InvokeDialogue06", 359), LogPath)
+                          .Full(FixedStatus(), LayoutFailure(), 1, {}, dump);
+    EXPECT_NE(text.find("ParentWindow: 00000001,\r\nCurseShow:\r\n{,\r\n Pics[0]=\"Hello\"Pics[1][]: ERROR!,\r\n "
+                        "Text1[0]=ERROR!Text2[0][]: ERROR!}\r\n" +
+                        Closing),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(FailureReportTest, ShortFormSeparatesItsPiecesWithTabsOnly)
 {
     const CaughtFailure failure{"List index out of bounds (5)", 0x401000, 0x402000, 17};

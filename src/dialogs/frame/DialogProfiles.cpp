@@ -58,7 +58,11 @@ const DialogProfile Profiles[] = {
     // OK starts disabled until a town is chosen; Cancel answers -1.
     {"_InvokeDialogue02", "DLG2", "InvokeDialogue02", "Dialogue02", {47, 91, 97, 0, 0, 104, 263, 279, 319},
      CommonThenOwn(true), TxtResUse::FixedName, BG1, {{"Btn1.bmp", {"Button1"}, 206}, {"Btn2.bmp", {"Button2"}, 219}},
-     SizeClamps::None, {20, Button1Bottom, 0, false}, {Beep, Trim, Result}, -1, ReportForm::Full, OkCancelKeys},
+     SizeClamps::None, {20, Button1Bottom, 0, false}, {Beep, Trim, Result}, -1, ReportForm::Full, OkCancelKeys,
+     // The panel frames go onto the tiled background before the pictures; the labels after the strips.
+     {BuildStep::IniReads, BuildStep::TxtRes, BuildStep::Tiling, BuildStep::Draw, BuildStep::Content,
+      BuildStep::Strips, BuildStep::OwnStep, BuildStep::InputFlush, BuildStep::Version, BuildStep::Cursor,
+      BuildStep::Place, BuildStep::Show}},
     {"_InvokeDialogue03", "DLG3", "InvokeDialogue03", "Dialogue03", {60, 104, 110, 0, 0, 114, 320, 338, 387},
      {W98SoundDisabled, ErrorLogLinesCount, ErrLogMaxLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion,
       TxtResFile, AltF4Disabled, PixelsPerInch, Own, SoundRule, BeepOff},
@@ -99,7 +103,11 @@ const DialogProfile Profiles[] = {
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, AltF4Disabled, PixelsPerInch, SoundRule, Own,
       WriteErrLog, WriteVersion, Own, TxtResFile, BeepOff},
      TxtResUse::Configured, BG0, {{"Btn1.bmp", {"Button1"}, 149}}, SizeClamps::Full, {20, Button1Bottom, 0, false},
-     {Result, Beep, Trim}, 0, ReportForm::Full, EnterButton1},
+     {Result, Beep, Trim}, 0, ReportForm::Full, EnterButton1,
+     // The strip before the icons; with no icons the window is built but never shown.
+     {BuildStep::IniReads, BuildStep::TxtRes, BuildStep::Strips, BuildStep::Content, BuildStep::SizeLimits,
+      BuildStep::PlaceControls, BuildStep::Tiling, BuildStep::Draw, BuildStep::InputFlush, BuildStep::Version,
+      BuildStep::Cursor, BuildStep::Place, BuildStep::Show}},
     // A click made while a big picture or clip loads must not close the box.
     {"_InvokeDialogue07", "DLG7", "InvokeDialogue07", "Dialogue07", {36, 78, 86, 124, 132, 0, 186, 204, 243},
      CommonThenOwn(false), TxtResUse::None, BG0, {{"Btn1.bmp", {"Button1"}, 148}}, SizeClamps::Full,
@@ -112,7 +120,11 @@ const DialogProfile Profiles[] = {
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, TxtResFile,
       AltF4Disabled, PixelsPerInch, Own, SoundRule, Own, BeepOff},
      TxtResUse::NoLineMessage, BG0, {{"Btn1.bmp", {"Button1"}, 174}}, SizeClamps::Full, {20, Button1Bottom, -5, false},
-     {Beep, WriteBack, Trim}, std::nullopt, ReportForm::Full, EnterIfEnabled},
+     {Beep, WriteBack, Trim}, std::nullopt, ReportForm::Full, EnterIfEnabled,
+     // The caption and width, then the strip, then the cells and items; frames and texts on the tiles.
+     {BuildStep::IniReads, BuildStep::TxtRes, BuildStep::OwnStep, BuildStep::Strips, BuildStep::Content,
+      BuildStep::SizeLimits, BuildStep::PlaceControls, BuildStep::Tiling, BuildStep::Draw, BuildStep::InputFlush,
+      BuildStep::Version, BuildStep::Cursor, BuildStep::Place, BuildStep::Show}},
     // Button2 shows its disabled cell when the record disables it. Ctrl+Home and the keys of Edit1 are the
     // dialog's own.
     {"_InvokeDialogue09", "DLG9", "InvokeDialogue09", "Dialogue09", {39, 79, 85, 432, 439, 223, 1639, 1653, 1707},
