@@ -95,6 +95,10 @@ std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure&
             text += ",\r\n" + dump->name + ":\r\n{";
         separator = record ? "" : ",\r\n";
         for (const ReportValue& field : dump->fields) {
+            if (field.IsRaw()) {
+                text += field.Name();
+                continue;
+            }
             text += separator + field.Name() + "=";
             AppendGuarded(text, field);
             separator = record ? ",\r\n " : ",\r\n";

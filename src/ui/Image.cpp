@@ -9,6 +9,7 @@
 #include "ui/GifImage.h"
 #include "ui/GifReader.h"
 #include "ui/JpegReader.h"
+#include "ui/SystemPicture.h"
 #include "ui/Timer.h"
 
 namespace ui {
@@ -64,6 +65,10 @@ void Image::LoadFromFile(const std::string& path)
         SetPicture(ReadGifFile(path));
     } else if (extension == ".JPG" || extension == ".JPEG") {
         SetPicture(std::make_unique<Bitmap>(ReadJpegFile(path)));
+    } else if (extension == ".ICO") {
+        SetPicture(ReadIconFile(path));
+    } else if (extension == ".WMF" || extension == ".EMF") {
+        SetPicture(ReadMetafileFile(path));
     } else {
         throw Error("Unknown picture file extension (" + extension + ")");
     }
