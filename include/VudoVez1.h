@@ -198,6 +198,62 @@ VUDO_API int32_t __cdecl _InvokeDialogue06(void* parentWindow, const CurseShow* 
 // The check-box or radio list; the states go into the host's State array as the user clicks.
 VUDO_API void __cdecl _InvokeDialogue08(void* parentWindow, CheckBoxes* checkBoxes, const char* resDir,
                                         uint8_t playsnd);
+// Choice lists.
+#pragma pack(push, 1)
+// A button-less list of texts; SelIndex receives the clicked row (or -1). DlgLeft and DlgTop place
+// the window in the host's client area; -1000 centres it on that axis by the screen's size.
+typedef struct PopUpRadioButtons {
+    const char* Caption;
+    int32_t Number;
+    const char* const* Text;
+    int32_t SelIndex;
+    int32_t DlgLeft;
+    int32_t DlgTop;
+} PopUpRadioButtons;
+
+// One icon of an icon list: its picture spec, its description and its mark (non-zero: marked).
+typedef struct IconListItem {
+    const char* Description;
+    const char* Path;
+    int32_t Checked;
+} IconListItem;
+
+// A grid of icons that the player marks and confirms; after OK every item's Checked holds 1 or 0.
+typedef struct IconList {
+    const char* Caption;
+    IconListItem* Items;
+    int32_t ItemCount;
+    int32_t OnlyOne;
+    int32_t ShowCancel;
+    int32_t NonSelectable;
+    int32_t Flag1;
+} IconList;
+#pragma pack(pop)
+VUDO_OFFSET(PopUpRadioButtons, Caption, 0);
+VUDO_OFFSET(PopUpRadioButtons, Number, 4);
+VUDO_OFFSET(PopUpRadioButtons, Text, 8);
+VUDO_OFFSET(PopUpRadioButtons, SelIndex, 12);
+VUDO_OFFSET(PopUpRadioButtons, DlgLeft, 16);
+VUDO_OFFSET(PopUpRadioButtons, DlgTop, 20);
+VUDO_SIZE(PopUpRadioButtons, 24);
+VUDO_OFFSET(IconListItem, Description, 0);
+VUDO_OFFSET(IconListItem, Path, 4);
+VUDO_OFFSET(IconListItem, Checked, 8);
+VUDO_SIZE(IconListItem, 12);
+VUDO_OFFSET(IconList, Caption, 0);
+VUDO_OFFSET(IconList, Items, 4);
+VUDO_OFFSET(IconList, ItemCount, 8);
+VUDO_OFFSET(IconList, OnlyOne, 12);
+VUDO_OFFSET(IconList, ShowCancel, 16);
+VUDO_OFFSET(IconList, NonSelectable, 20);
+VUDO_OFFSET(IconList, Flag1, 24);
+VUDO_SIZE(IconList, 28);
+
+// The pop-up list: the clicked row, -1 after the terminate flag, -1000 after a failure.
+VUDO_API int32_t __cdecl _InvokeDialogue10(void* parentWindow, PopUpRadioButtons* list, const char* resDir,
+                                           uint8_t playsnd);
+// The icon list: 1 after OK (the marks written back), 0 after Cancel, the terminate flag or a failure.
+VUDO_API int32_t __cdecl _InvokeDialogue12(void* parentWindow, IconList* list, const char* resDir, uint8_t playsnd);
 
 #ifdef __cplusplus
 }

@@ -20,8 +20,7 @@ namespace {
 using dialogs::DialogProfile;
 
 // Exports whose message lines are still to come.
-const std::set<std::string> LinesToCome{"_InvokeSetupDialogue", "_InvokeDialogue051", "_InvokeDialogue10",
-                                        "_InvokeDialogue11", "_InvokeDialogue12"};
+const std::set<std::string> LinesToCome{"_InvokeSetupDialogue", "_InvokeDialogue051", "_InvokeDialogue11"};
 
 TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
 {
@@ -42,7 +41,8 @@ TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
             {"INI", lines.iniMissing, true},      {"sound", lines.soundMissing, true},
             {"beep off", lines.beepOff, true},    {"height", lines.heightClamp, height},
             {"width", lines.widthClamp, width},   {"TxtRes", lines.txtResMissing, txtRes},
-            {"client", lines.clientRect, true},   {"beep on", lines.beepOn, true},
+            {"client", lines.clientRect, profile->place == dialogs::WindowPlace::CentredOverHost},
+            {"beep on", lines.beepOn, true},
             {"report", lines.report, true},
         };
         for (const auto& site : sites)
@@ -54,26 +54,22 @@ TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
     }
 }
 
-// A line number names one message site of its unit: two sites of the frame in one unit, or in two
-// exports of one unit, never share one.
-TEST(Profiles, MessageLinesAreDistinctWithinAUnit)
+TEST(Profiles, MessageSitesOfOneUnitHaveDistinctLines)
 {
-    std::map<std::string, std::map<int, std::string>> units;
+    std::map<std::string, std::set<int>> taken;
     for (const DialogProfile* profile : dialogs::AllProfiles()) {
+        if (LinesToCome.count(profile->exportName))
+            continue;
         const dialogs::MessageLines& l = profile->lines;
-        std::vector<std::pair<int, std::string>> sites{
-            {l.iniMissing, "INI"}, {l.soundMissing, "sound"},  {l.beepOff, "beep off"},   {l.heightClamp, "height"},
-            {l.widthClamp, "width"}, {l.txtResMissing, "TxtRes"}, {l.clientRect, "client"}, {l.beepOn, "beep on"},
-            {l.report, "report"}};
+        std::vector<int> sites{l.iniMissing, l.soundMissing, l.beepOff, l.heightClamp, l.widthClamp,
+                               l.txtResMissing, l.clientRect, l.beepOn, l.report};
         for (const dialogs::StripFile& strip : profile->strips)
-            sites.emplace_back(strip.line, strip.file);
-        for (const auto& [line, site] : sites) {
-            if (line == 0 || line == dialogs::Unlogged)
-                continue;
-            const std::string where = std::string(profile->exportName) + " " + site;
-            const auto [known, fresh] = units[profile->unit].emplace(line, where);
-            EXPECT_TRUE(fresh) << profile->unit << " line " << line << ": " << where << " and " << known->second;
-        }
+            sites.push_back(strip.line);
+        sites.insert(sites.end(), profile->ownLines.begin(), profile->ownLines.end());
+        std::set<int>& unit = taken[profile->unit];
+        for (int line : sites)
+            if (line > 0)
+                EXPECT_TRUE(unit.insert(line).second) << profile->exportName << " line " << line;
     }
 }
 
