@@ -95,6 +95,11 @@ std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure&
             text += ",\r\n" + dump->name + ":\r\n{";
         separator = record ? "" : ",\r\n";
         for (const ReportValue& field : dump->fields) {
+            if (dump->shape == DumpShape::Labelled) {
+                text += field.Name();
+                AppendGuarded(text, field);
+                continue;
+            }
             text += separator + field.Name() + "=";
             AppendGuarded(text, field);
             separator = record ? ",\r\n " : ",\r\n";
