@@ -189,7 +189,7 @@ TEST_F(FailureReportTest, LabelledDumpWritesEachLabelAsItStands)
         {0x3400, "\"\""},     // null
     };
     for (const auto& c : cases) {
-        core::RecordDump dump{"Rec", {}, core::DumpShape::Labelled};
+        core::RecordDump dump{"Rec", {}, core::DumpShape::Labelled, {}};
         dump.fields = {ReportValue::Field(",\r\nRec:\r\n{Name=", ReportKind::Text, c.record, 0),
                        ReportValue::BoundedTextField("\r\n Buf=", c.record, p, 2 * p),
                        ReportValue::Field(",\r\n Flag=", ReportKind::ByteSwitch, c.record, 2 * p + 4)};
@@ -202,7 +202,7 @@ TEST_F(FailureReportTest, LabelledDumpWritesEachLabelAsItStands)
             << text;
     }
     // An unreadable record: every label stays, each value is ERROR!.
-    core::RecordDump dump{"Rec", {}, core::DumpShape::Labelled};
+    core::RecordDump dump{"Rec", {}, core::DumpShape::Labelled, {}};
     dump.fields = {ReportValue::Field(",\r\nRec:\r\n{Name=", ReportKind::Text, 0xDEAD0, 0),
                    ReportValue::BoundedTextField("\r\n Buf=", 0xDEAD0, p, 2 * p)};
     const auto text = Dlg1(5, "F").Full(FixedStatus(), LayoutFailure(), 1, {}, dump);

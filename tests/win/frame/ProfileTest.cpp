@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,8 +19,7 @@ namespace {
 using dialogs::DialogProfile;
 
 // Exports whose message lines are still to come.
-const std::set<std::string> LinesToCome{"_InvokeSetupDialogue", "_InvokeDialogue051", "_InvokeDialogue10",
-                                        "_InvokeDialogue11", "_InvokeDialogue12"};
+const std::set<std::string> LinesToCome{"_InvokeSetupDialogue", "_InvokeDialogue10", "_InvokeDialogue12"};
 
 TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
 {
@@ -48,6 +48,28 @@ TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
         for (const dialogs::StripFile& strip : profile->strips) {
             EXPECT_NE(strip.line, 0) << name << " " << strip.file;
             EXPECT_FALSE(strip.buttons.empty()) << name << " " << strip.file;
+        }
+    }
+}
+
+TEST(Profiles, NoTwoMessageSitesOfAUnitShareALine)
+{
+    // The exports of one unit share its source lines: a site's number must be its own across them.
+    std::map<std::string, std::map<int, std::string>> units;
+    for (const DialogProfile* profile : dialogs::AllProfiles()) {
+        if (LinesToCome.count(profile->exportName))
+            continue;
+        const dialogs::MessageLines& l = profile->lines;
+        std::vector<int> lines{l.iniMissing, l.soundMissing, l.beepOff, l.heightClamp, l.widthClamp,
+                               l.txtResMissing, l.clientRect, l.beepOn, l.report};
+        for (const dialogs::StripFile& strip : profile->strips)
+            lines.push_back(strip.line);
+        lines.insert(lines.end(), profile->ownLines.begin(), profile->ownLines.end());
+        for (int line : lines) {
+            if (line <= 0)
+                continue;
+            const auto [at, fresh] = units[profile->unit].emplace(line, profile->exportName);
+            EXPECT_TRUE(fresh) << profile->exportName << " line " << line << " is also a site of " << at->second;
         }
     }
 }
