@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +51,15 @@ TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
             EXPECT_FALSE(strip.buttons.empty()) << name << " " << strip.file;
         }
     }
+}
+
+TEST(Profiles, EveryExportDropsQueuedInputOnceAndThePictureBoxBeforeItsContent)
+{
+    for (const DialogProfile* profile : dialogs::AllProfiles())
+        EXPECT_EQ(std::ranges::count(profile->buildOrder, dialogs::BuildStep::InputFlush), 1) << profile->exportName;
+    const std::vector<dialogs::BuildStep>& pictureBox = dialogs::ProfileOf("_InvokeDialogue07").buildOrder;
+    EXPECT_LT(std::ranges::find(pictureBox, dialogs::BuildStep::InputFlush),
+              std::ranges::find(pictureBox, dialogs::BuildStep::Content));
 }
 
 TEST(Profiles, EveryExportWithAResultStartsFromItsCancelValue)
