@@ -119,8 +119,8 @@ const DialogProfile Profiles[] = {
      CommonThenOwn(false), TxtResUse::None, BG0, {{"Btn1.bmp", {"Button1"}, 148}}, SizeClamps::Full,
      {20, Button1Bottom, 0, false}, {Beep, Trim}, std::nullopt, ReportForm::Full, EnterButton1,
      {BuildStep::IniReads, BuildStep::InputFlush, BuildStep::Content, BuildStep::SizeLimits, BuildStep::PlaceControls,
-      BuildStep::Tiling, BuildStep::Strips, BuildStep::InputFlush, BuildStep::Version, BuildStep::Cursor,
-      BuildStep::Place, BuildStep::Show}},
+      BuildStep::Tiling, BuildStep::Strips, BuildStep::Version, BuildStep::Cursor, BuildStep::Place,
+      BuildStep::Show}},
     // Its cell bitmaps are the dialog's own; in radio mode OK starts disabled.
     {"_InvokeDialogue08", "DLG8", "InvokeDialogue08", "Dialogue08", {86, 129, 138, 230, 238, 158, 293, 309, 359},
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, TxtResFile,

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <thread>
 
+#include "OwnWindows.h"
 #include "core/ReportValue.h"
 #include "ui/Font.h"
 #include "ui/IniFile.h"
@@ -130,9 +131,10 @@ DWORD WINAPI Later::Run(void* self)
 
 std::string CloseReportBox(int timeoutMs)
 {
+    // Only a box of this program: another program's box may be showing on the same display.
     HWND box = nullptr;
     for (int waited = 0; !box && waited < timeoutMs; waited += 10) {
-        box = FindWindowA("VudoVez1.TMesBox", "VudoVez1.dll: Error!");
+        box = testwatch::FindOwnWindow("VudoVez1.TMesBox", "VudoVez1.dll: Error!");
         if (!box)
             Sleep(10);
     }

@@ -54,6 +54,15 @@ TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
     }
 }
 
+TEST(Profiles, EveryExportDropsQueuedInputOnceAndThePictureBoxBeforeItsContent)
+{
+    for (const DialogProfile* profile : dialogs::AllProfiles())
+        EXPECT_EQ(std::ranges::count(profile->buildOrder, dialogs::BuildStep::InputFlush), 1) << profile->exportName;
+    const std::vector<dialogs::BuildStep>& pictureBox = dialogs::ProfileOf("_InvokeDialogue07").buildOrder;
+    EXPECT_LT(std::ranges::find(pictureBox, dialogs::BuildStep::InputFlush),
+              std::ranges::find(pictureBox, dialogs::BuildStep::Content));
+}
+
 TEST(Profiles, MessageSitesOfOneUnitHaveDistinctLines)
 {
     std::map<std::string, std::set<int>> taken;
