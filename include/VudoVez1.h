@@ -254,6 +254,8 @@ VUDO_API int32_t __cdecl _InvokeDialogue10(void* parentWindow, PopUpRadioButtons
                                            uint8_t playsnd);
 // The icon list: 1 after OK (the marks written back), 0 after Cancel, the terminate flag or a failure.
 VUDO_API int32_t __cdecl _InvokeDialogue12(void* parentWindow, IconList* list, const char* resDir, uint8_t playsnd);
+
+#pragma pack(push, 1)
 // The question dialog's record. Null texts read as empty; a null Text2, Text3, Pic1Path or
 // Chk1Text leaves its part out, and picture or choice N + 1 is read only when N is given. Choices
 // are read only when Text3 is given. Text4 and SelItm are written back.
