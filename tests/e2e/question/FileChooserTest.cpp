@@ -20,26 +20,28 @@ constexpr char Caption[] = "Vorn: Dialogue11";
 constexpr char Sentinel = '#';
 constexpr char Filters[] = "Saved games|*.sav|All files|*.*";
 
+struct DescendantSearch {
+    const char* className;
+    int nth;
+    HWND found;
+};
+
+BOOL CALLBACK MatchDescendant(HWND child, LPARAM data)
+{
+    auto& s = *reinterpret_cast<DescendantSearch*>(data);
+    char name[64];
+    GetClassNameA(child, name, sizeof name);
+    if (_stricmp(name, s.className) == 0 && s.nth-- == 0) {
+        s.found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND Descendant(HWND dialog, const char* className, int nth = 0)
 {
-    struct Search {
-        const char* className;
-        int nth;
-        HWND found;
-    } search{className, nth, nullptr};
-    EnumChildWindows(
-        dialog,
-        [](HWND child, LPARAM data) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(data);
-            char name[64];
-            GetClassNameA(child, name, sizeof name);
-            if (_stricmp(name, s.className) == 0 && s.nth-- == 0) {
-                s.found = child;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        LPARAM(&search));
+    DescendantSearch search{className, nth, nullptr};
+    EnumChildWindows(dialog, MatchDescendant, LPARAM(&search));
     return search.found;
 }
 
