@@ -91,6 +91,9 @@ public:
     NotifyEvent OnDblClick;
     NotifyEvent OnMouseEnter;
     NotifyEvent OnMouseLeave;
+    // The control held the mouse from a press and lost it before the release (another window took
+    // the capture, or the form was disabled): no release will come.
+    NotifyEvent OnCaptureLost;
 
 protected:
     Control() = default;

@@ -33,6 +33,7 @@ public:
         control.OnDblClick = [this, name](ui::Component&) { Add(name + ":dblclick"); };
         control.OnMouseEnter = [this, name](ui::Component&) { Add(name + ":enter"); };
         control.OnMouseLeave = [this, name](ui::Component&) { Add(name + ":leave"); };
+        control.OnCaptureLost = [this, name](ui::Component&) { Add(name + ":capturelost"); };
     }
     std::vector<std::string> Take() { return std::exchange(events_, {}); }
     void Add(std::string event) { events_.push_back(std::move(event)); }
@@ -160,6 +161,35 @@ TEST_F(MouseRoutingTest, ThePressedControlGetsEveryEventUntilTheRelease)
     // Moves after the release go to whatever lies beneath the pointer again.
     Send(WM_MOUSEMOVE, 40, 40);
     EXPECT_EQ(log.Take().back(), "Front:move 10,10");
+}
+
+// A control that holds the mouse hears when the capture goes elsewhere, since no release will come
+// to end what its press started; its own release is no loss.
+TEST_F(MouseRoutingTest, ThePressedControlHearsWhenItLosesTheCapture)
+{
+    const struct {
+        const char* name;
+        std::function<void()> take;
+    } cases[] = {
+        {"another window captures", [&] { SetCapture(host.Handle()); }},
+        {"the form is cancelled", [&] { SendMessageA(form->Handle(), WM_CANCELMODE, 0, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Send(WM_LBUTTONDOWN, 15, 15);
+        log.Take();
+        c.take();
+        EXPECT_EQ(log.Take(), (Events{"Back:capturelost"}));
+        ReleaseCapture();
+        // The release now goes to what lies beneath the pointer, not to the control that lost it.
+        Send(WM_LBUTTONUP, 40, 40);
+        EXPECT_EQ(log.Take(), (Events{"Front:up L 10,10"}));
+    }
+
+    Send(WM_LBUTTONDOWN, 15, 15);
+    Send(WM_LBUTTONUP, 15, 15);
+    Events events = log.Take();
+    EXPECT_EQ(std::find(events.begin(), events.end(), "Back:capturelost"), events.end());
 }
 
 TEST_F(MouseRoutingTest, DoubleClickComesBeforeThePressItCameWith)
