@@ -6,6 +6,7 @@
 
 #include "DialogHarness.h"
 #include "HostLibrary.h"
+#include "fixtures/NegotiationHostRecord.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
     const Intro intro{picture.c_str(), 0};
     const char* const strings[] = {"First line", "Second line", nullptr};
     int32_t result = 0;
+    fixtures::NegotiationHostRecord negotiation;
     const HWND parent = host.Handle();
     const auto callEach = [&] {
         HOST_EXPORT(_InvokeDialogue01)(parent, "A text", skin.Path(), 0);
@@ -92,6 +94,7 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
         HOST_EXPORT(_AboutVudovez1)(parent, skin.Path(), 0);
         HOST_EXPORT(_InvokeDialogue07)(parent, &intro, skin.Path(), 0);
         HOST_EXPORT(_InvokeVORNMessageBox)(parent, strings, skin.Path(), 0);
+        HOST_EXPORT(_InvokeDialogue04)(parent, &negotiation.record, skin.Path(), 0);
     };
     // With the flag set, each call builds and shows its dialog, runs one pass and closes it.
     e2e::TerminateFlag() = 1;

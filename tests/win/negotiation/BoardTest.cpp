@@ -358,3 +358,74 @@ TEST_F(BoardTest, TopicsAndAnswersOutsideTheTableGiveEmptyPhrases)
 }
 
 }
+
+namespace {
+
+using namespace negotiationtest;
+
+// The flags' cells, the marks under them, and the action buttons' cells, as the form paints them.
+TEST_F(BoardTest, FlagsMarksAndButtonsShowTheirCells)
+{
+    host.record.PlayerActive[4] = 0;
+    host.record.PlayerActive[6] = 0;
+    auto board = Open();
+    for (const char* flag : {"Flag1", "Flag5", "Flag8"}) {
+        // Corners too: a cell taken from the wrong rectangle brings the strip's outline in.
+        EXPECT_EQ(board->PixelOf(flag, 0, 0), FlagNormal) << flag;
+        EXPECT_EQ(board->PixelOf(flag, 41, 49), FlagNormal) << flag;
+    }
+    EXPECT_EQ(board->PixelOf("Metka1", 13, 13), Crown);
+    EXPECT_EQ(board->PixelOf("Metka5", 13, 13), Absent);
+    EXPECT_EQ(board->PixelOf("Metka7", 13, 13), Absent);
+    // The fill colour of a mark is its transparent colour: the backdrop shows around the picture.
+    EXPECT_EQ(board->PixelOf("Metka1", 0, 0), Backdrop);
+    EXPECT_EQ(board->PixelOf("Metka2", 13, 13), Backdrop);
+    for (const char* button : {"Button3", "Button4", "Button5", "Button6"})
+        EXPECT_EQ(board->PixelOf(button), Disabled) << button;
+    EXPECT_EQ(board->PixelOf("Button1"), NormalOf("Btn2.bmp"));
+    EXPECT_EQ(board->PixelOf("Button2"), NormalOf("Btn1.bmp"));
+
+    board->MoveOver("Flag3");
+    EXPECT_EQ(board->PixelOf("Flag3", 41, 49), FlagHover);
+    board->MoveOver("Flag4");
+    EXPECT_EQ(board->PixelOf("Flag3"), FlagNormal);
+    EXPECT_EQ(board->PixelOf("Flag4"), FlagHover);
+    board->Press("Flag4", true);
+    EXPECT_EQ(board->PixelOf("Flag4", 0, 0), FlagPressed);
+    EXPECT_EQ(board->PixelOf("Button3"), NormalOf("Btn6.bmp"));
+    EXPECT_EQ(board->PixelOf("Button4"), Disabled);
+    EXPECT_EQ(board->PixelOf("Button5"), Disabled);
+    EXPECT_EQ(board->PixelOf("Button6"), NormalOf("Btn8.bmp"));
+    board->Release("Flag4", true);
+    EXPECT_EQ(board->PixelOf("Flag4"), FlagHover);
+    board->MoveOver("Label2");
+    EXPECT_EQ(board->PixelOf("Flag4"), FlagNormal);
+
+    // An absent player's flag shows no pressed cell; its release shows the hover cell.
+    board->Press("Flag5");
+    EXPECT_NE(board->PixelOf("Flag5"), FlagPressed);
+    board->Release("Flag5");
+    EXPECT_EQ(board->PixelOf("Flag5"), FlagHover);
+}
+
+// An absent user gets the absent mark over his own; a user who is no player gets no mark.
+TEST_F(BoardTest, TheUsersMarkFollowsWhoHeIs)
+{
+    const struct {
+        int32_t own;
+        bool ownActive;
+        COLORREF mark1;
+        COLORREF mark4;
+    } cases[] = {{3, false, Backdrop, Absent}, {3, true, Backdrop, Crown}, {8, true, Backdrop, Backdrop},
+                 {-1, true, Backdrop, Backdrop}};
+    for (const auto& c : cases) {
+        HostRecord record;
+        record.record.OwnPlayer = c.own;
+        record.record.PlayerActive[3] = c.ownActive;
+        Board board(skin, record);
+        EXPECT_EQ(board.PixelOf("Metka1", 13, 13), c.mark1) << c.own;
+        EXPECT_EQ(board.PixelOf("Metka4", 13, 13), c.mark4) << c.own;
+    }
+}
+
+}

@@ -99,37 +99,6 @@ void BoardSkin::WriteTextLines(size_t count) const
     Write("TxtRes.txt", text);
 }
 
-HostRecord::HostRecord()
-{
-    texts_.reserve(90);
-    for (int t = 0; t < 9; ++t) {
-        for (int k = 0; k < 10; ++k) {
-            texts_.push_back("T" + std::to_string(t) + "L" + std::to_string(k));
-            lines_[t][k] = texts_.back().data();
-        }
-        topics_[t] = lines_[t].data();
-    }
-    lines_[8][9] = nullptr;
-    NegotiationRecord& r = record;
-    for (int p = 0; p < 8; ++p) {
-        r.PlayerActive[p] = 1;
-        r.Allowed[p][0] = r.Allowed[p][1] = 1;
-        r.Said[p][0] = r.Said[p][1] = 0xEE;
-        for (int q = 0; q < 8; ++q) {
-            r.Attitude[p][q] = 50;
-            r.PendingTopics[p][q] = -1;
-            r.Answers[p][q] = -1;
-            r.Topics[p][q] = -1;
-            for (int res = 0; res < 7; ++res)
-                r.Transfers[res][p][q] = 77;
-        }
-        for (int res = 0; res < 7; ++res)
-            r.Stock[p][res] = 10 * (res + 1) + p;
-    }
-    r.OwnPlayer = 0;
-    r.Phrases = topics_.data();
-}
-
 Board::Board(const BoardSkin& skin, HostRecord& host)
 {
     const dialogs::DialogProfile& profile = dialogs::ProfileOf("_InvokeDialogue04");

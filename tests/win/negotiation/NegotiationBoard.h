@@ -13,6 +13,7 @@
 #include "VudoVez1Api.h"
 #include "dialogs/frame/FrameContext.h"
 #include "dialogs/negotiation/TDialogue04.h"
+#include "fixtures/NegotiationHostRecord.h"
 
 namespace negotiationtest {
 
@@ -43,19 +44,7 @@ private:
     std::string path_;
 };
 
-// A record as a host fills it: player 0 at the keyboard, everyone active and allowed everything,
-// no topics, answers or pending topics, attitudes of 50, stocks of 10 * (r + 1) + p, and a phrase
-// table "T<t>L<k>". Said and Transfers hold rubbish the dialog must not read.
-class HostRecord {
-public:
-    HostRecord();
-    NegotiationRecord record{};
-
-private:
-    std::vector<std::string> texts_;
-    std::array<std::array<char*, 10>, 9> lines_{};
-    std::array<char**, 9> topics_{};
-};
+using HostRecord = fixtures::NegotiationHostRecord;
 
 // The dialog after every build step of its profile, shown at (0, 0) of the test host.
 class Board {
