@@ -429,3 +429,30 @@ TEST_F(BoardTest, TheUsersMarkFollowsWhoHeIs)
 }
 
 }
+
+namespace {
+
+using namespace negotiationtest;
+
+// A group's unset height and the style of the group without a style key stay as the plain group
+// made them; the title, read before the plain group, keeps the stored height.
+TEST_F(BoardTest, FontGroupsLeaveWhatTheyDoNotSetToThePlainGroup)
+{
+    skin.Write("VudoVez1.Ini", "[Common]\r\nWriteVersion=0\r\nDisabled_SPI_SETBEEP=0\r\n"
+                               "[Dialogue04]\r\nCaption_FontSize=0\r\nFontSize=12\r\nFontStyle=Italic\r\n"
+                               "Text2_FontSize=0\r\nText3_FontStyle=Bold\r\nText1_FontSize=8\r\n");
+    auto board = Open();
+    const auto font = [&](const char* name) { return board->Find<ui::Control>(name).Font(); };
+    EXPECT_EQ(font("Label4").Height(), -11);
+    EXPECT_EQ(font("Label4").Style(), ui::FontStyle::Bold);
+    for (const char* name : {"Hint", "Hint2", "Label10", "Label16", "Label26"})
+        EXPECT_EQ(font(name).Height(), -13) << name;
+    EXPECT_EQ(font("Label10").Style(), ui::FontStyle::None);
+    // The phrase lines' group has a size (10 by default) but no style of its own.
+    EXPECT_EQ(font("String9").Height(), -11);
+    EXPECT_EQ(font("String9").Style(), ui::FontStyle::Italic);
+    EXPECT_EQ(font("Label19").Height(), -9);
+    EXPECT_EQ(font("Label19").Style(), ui::FontStyle::Bold);
+}
+
+}
