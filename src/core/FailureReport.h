@@ -38,6 +38,7 @@ struct CaughtFailure {
 enum class DumpShape {
     Record,  // ",\r\n", the name, ":\r\n{", then the fields, each after the first behind ",\r\n "
     List,    // no opening: every field behind ",\r\n"
+    Walks,   // opened as a record, every field (the first too) behind ",\r\n "; notes between the walks
 };
 
 struct RecordDump {
@@ -47,6 +48,9 @@ struct RecordDump {
     // Written as it stands right before the closing "}".
     std::string tail;
 };
+
+// No record, only the "}" that closes the place of one, right behind the last argument.
+RecordDump ClosingBraceOnly();
 
 // The dump of a host array of text pointers ended by a null pointer, name[i] for each text. An
 // element of the array that cannot be read ends the walk with "name[i][]: ERROR!" as the tail.

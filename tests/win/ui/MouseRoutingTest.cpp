@@ -33,7 +33,7 @@ public:
         control.OnDblClick = [this, name](ui::Component&) { Add(name + ":dblclick"); };
         control.OnMouseEnter = [this, name](ui::Component&) { Add(name + ":enter"); };
         control.OnMouseLeave = [this, name](ui::Component&) { Add(name + ":leave"); };
-        control.OnCaptureLost = [this, name](ui::Component&) { Add(name + ":capturelost"); };
+        control.OnCaptureLost = [this, name](ui::Component&) { Add(name + ":lost"); };
     }
     std::vector<std::string> Take() { return std::exchange(events_, {}); }
     void Add(std::string event) { events_.push_back(std::move(event)); }
@@ -163,33 +163,35 @@ TEST_F(MouseRoutingTest, ThePressedControlGetsEveryEventUntilTheRelease)
     EXPECT_EQ(log.Take().back(), "Front:move 10,10");
 }
 
-// A control that holds the mouse hears when the capture goes elsewhere, since no release will come
-// to end what its press started; its own release is no loss.
-TEST_F(MouseRoutingTest, ThePressedControlHearsWhenItLosesTheCapture)
+// Another window taking the capture ends the press without a release; the pressed control is told
+// once, and a capture that ends with its own release tells it nothing.
+TEST_F(MouseRoutingTest, ThePressedControlIsToldWhenItLosesTheCapture)
 {
-    const struct {
-        const char* name;
-        std::function<void()> take;
-    } cases[] = {
-        {"another window captures", [&] { SetCapture(host.Handle()); }},
-        {"the form is cancelled", [&] { SendMessageA(form->Handle(), WM_CANCELMODE, 0, 0); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Send(WM_LBUTTONDOWN, 15, 15);
-        log.Take();
-        c.take();
-        EXPECT_EQ(log.Take(), (Events{"Back:capturelost"}));
-        ReleaseCapture();
-        // The release now goes to what lies beneath the pointer, not to the control that lost it.
-        Send(WM_LBUTTONUP, 40, 40);
-        EXPECT_EQ(log.Take(), (Events{"Front:up L 10,10"}));
-    }
+    Send(WM_LBUTTONDOWN, 15, 15);
+    log.Take();
+    SetCapture(host.Handle());
+    uitest::Pump();
+    EXPECT_EQ(log.Take(), Events{"Back:lost"});
+    ReleaseCapture();
+    uitest::Pump();
+    EXPECT_EQ(log.Take(), Events{});
 
     Send(WM_LBUTTONDOWN, 15, 15);
     Send(WM_LBUTTONUP, 15, 15);
-    Events events = log.Take();
-    EXPECT_EQ(std::find(events.begin(), events.end(), "Back:capturelost"), events.end());
+    Events released = log.Take();
+    EXPECT_EQ(std::find(released.begin(), released.end(), "Back:lost"), released.end());
+}
+
+// A form cancelled during a press (WM_CANCELMODE) ends the press the same way, and the later release
+// goes to what lies beneath the pointer, not to the control that lost the capture.
+TEST_F(MouseRoutingTest, ACancelledFormEndsThePressAndTheReleaseGoesBeneath)
+{
+    Send(WM_LBUTTONDOWN, 15, 15);
+    log.Take();
+    SendMessageA(form->Handle(), WM_CANCELMODE, 0, 0);
+    EXPECT_EQ(log.Take(), Events{"Back:lost"});
+    Send(WM_LBUTTONUP, 40, 40);
+    EXPECT_EQ(log.Take(), Events{"Front:up L 10,10"});
 }
 
 TEST_F(MouseRoutingTest, DoubleClickComesBeforeThePressItCameWith)
