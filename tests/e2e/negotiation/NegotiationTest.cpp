@@ -193,6 +193,29 @@ TEST_F(Negotiation, ATopicAndAGiftComeBackAfterOk)
     EXPECT_EQ(host_.record.Stock[0][0], 10);
 }
 
+// A record the host made read-only fails at the write-back after OK: the report shows, and the call
+// answers the result already taken.
+TEST_F(Negotiation, AFailedWriteBackIsReportedAndKeepsTheResult)
+{
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    void* page = VirtualAlloc(nullptr, system.dwPageSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    ASSERT_NE(page, nullptr);
+    auto* record = static_cast<NegotiationRecord*>(page);
+    *record = host_.record;
+    DWORD old = 0;
+    VirtualProtect(page, system.dwPageSize, PAGE_READONLY, &old);
+    volatile int32_t result = 0;
+    std::string report;
+    e2e::DriveDialog(host.Handle(), Caption, [&] {
+        report = e2e::FailureReportOf([&] { result = HOST_EXPORT(_InvokeDialogue04)(host.Handle(), record, skin.Path(), 0); });
+    }, [](HWND dialog) { Key(dialog, VK_RETURN); });
+    EXPECT_EQ(result, 1);
+    EXPECT_NE(report.find("line 1097>\tException: \"Access violation"), std::string::npos) << report;
+    EXPECT_NE(report.find("Write of address"), std::string::npos) << report;
+    VirtualFree(page, 0, MEM_RELEASE);
+}
+
 std::vector<int> LoggedLines(const std::string& log)
 {
     std::vector<int> lines;
