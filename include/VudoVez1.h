@@ -293,6 +293,90 @@ VUDO_API int32_t __cdecl _InvokeDialogue10(void* parentWindow, PopUpRadioButtons
                                            uint8_t playsnd);
 // The icon list: 1 after OK (the marks written back), 0 after Cancel, the terminate flag or a failure.
 VUDO_API int32_t __cdecl _InvokeDialogue12(void* parentWindow, IconList* list, const char* resDir, uint8_t playsnd);
+#pragma pack(push, 1)
+// The question dialog's record. Null texts read as empty; a null Text2, Text3, Pic1Path or
+// Chk1Text leaves its part out, and picture or choice N + 1 is read only when N is given. Choices
+// are read only when Text3 is given. Text4 and SelItm are written back.
+typedef struct Sphinx {
+    const char* Text1;  // the question
+    const char* Text2;  // caption of the typed-answer box; non-null shows the box
+    const char* Text3;  // caption of the choices; non-null shows them
+    const char* Text4;  // out: the typed answer, library-owned, readable until the next call
+    int32_t SelItm;     // out after OK: the choice 1..4, or 5 when no choice was shown
+    const char* Pic1Path;  // picture spec, or a path ending in ".AVI" for a clip
+    const char* Pic2Path;
+    const char* Pic3Path;
+    const char* Pic4Path;
+    const char* Pic1Hint;
+    const char* Pic2Hint;
+    const char* Pic3Hint;
+    const char* Pic4Hint;
+    const char* Chk1Text;
+    const char* Chk2Text;
+    const char* Chk3Text;
+    const char* Chk4Text;
+    const char* Chk1Hint;
+    const char* Chk2Hint;
+    const char* Chk3Hint;
+    const char* Chk4Hint;
+    uint8_t ShowCancel;  // 0 hides Cancel and centres OK
+} Sphinx;
+
+// The file chooser's record. Buf holds Buflen + 1 bytes: Buflen excludes the terminating NUL.
+typedef struct ChooseFile {
+    const char* Caption;
+    const char* Description;
+    const char* Directory;  // the folder listed first
+    const char* FileMask;   // "description|mask|description|mask..."; a mask may list patterns split by ";"
+    char* Buf;              // in: the initial name (its last part); out: the chosen path
+    int32_t Buflen;
+    int32_t FileTypes;  // attribute bits of the listing: 0x01..0x20 files, 0x10 folders, 0x08 with 0x10 drives, 0x80 normal
+    int32_t ShowCancel;
+    int32_t FileEditEnabled;
+    int32_t Flag1;
+} ChooseFile;
+#pragma pack(pop)
+VUDO_OFFSET(Sphinx, Text1, 0);
+VUDO_OFFSET(Sphinx, Text2, 4);
+VUDO_OFFSET(Sphinx, Text3, 8);
+VUDO_OFFSET(Sphinx, Text4, 12);
+VUDO_OFFSET(Sphinx, SelItm, 16);
+VUDO_OFFSET(Sphinx, Pic1Path, 20);
+VUDO_OFFSET(Sphinx, Pic2Path, 24);
+VUDO_OFFSET(Sphinx, Pic3Path, 28);
+VUDO_OFFSET(Sphinx, Pic4Path, 32);
+VUDO_OFFSET(Sphinx, Pic1Hint, 36);
+VUDO_OFFSET(Sphinx, Pic2Hint, 40);
+VUDO_OFFSET(Sphinx, Pic3Hint, 44);
+VUDO_OFFSET(Sphinx, Pic4Hint, 48);
+VUDO_OFFSET(Sphinx, Chk1Text, 52);
+VUDO_OFFSET(Sphinx, Chk2Text, 56);
+VUDO_OFFSET(Sphinx, Chk3Text, 60);
+VUDO_OFFSET(Sphinx, Chk4Text, 64);
+VUDO_OFFSET(Sphinx, Chk1Hint, 68);
+VUDO_OFFSET(Sphinx, Chk2Hint, 72);
+VUDO_OFFSET(Sphinx, Chk3Hint, 76);
+VUDO_OFFSET(Sphinx, Chk4Hint, 80);
+VUDO_OFFSET(Sphinx, ShowCancel, 84);
+VUDO_SIZE(Sphinx, 85);
+VUDO_OFFSET(ChooseFile, Caption, 0);
+VUDO_OFFSET(ChooseFile, Description, 4);
+VUDO_OFFSET(ChooseFile, Directory, 8);
+VUDO_OFFSET(ChooseFile, FileMask, 12);
+VUDO_OFFSET(ChooseFile, Buf, 16);
+VUDO_OFFSET(ChooseFile, Buflen, 20);
+VUDO_OFFSET(ChooseFile, FileTypes, 24);
+VUDO_OFFSET(ChooseFile, ShowCancel, 28);
+VUDO_OFFSET(ChooseFile, FileEditEnabled, 32);
+VUDO_OFFSET(ChooseFile, Flag1, 36);
+VUDO_SIZE(ChooseFile, 40);
+
+// The question dialog: 1 OK, -1 Cancel, 0 the terminate flag, -1000 a failure.
+VUDO_API int32_t __cdecl _InvokeDialogue051(void* parentWindow, Sphinx* sphinx, const char* resDir, uint8_t playsnd);
+// The file chooser: 0 a file was chosen (its path in Buf), else flags: 0x01 Cancel, 0x02 no mask,
+// 0x04 no folder, 0x08 Buflen below 1, 0x10 the path was longer than Buflen. Buf is empty after any flag.
+VUDO_API int32_t __cdecl _InvokeDialogue11(void* parentWindow, ChooseFile* chooseFile, const char* resDir,
+                                           uint8_t playsnd);
 
 #ifdef __cplusplus
 }

@@ -97,7 +97,7 @@ std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure&
         AppendGuarded(text, argument);
     }
     if (dump) {
-        const bool opened = dump->shape != DumpShape::List;
+        const bool opened = dump->shape == DumpShape::Record || dump->shape == DumpShape::Walks;
         if (opened)
             text += ",\r\n" + dump->name + ":\r\n{";
         const char* const between = opened ? ",\r\n " : ",\r\n";
@@ -105,6 +105,11 @@ std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure&
         for (const ReportValue& field : dump->fields) {
             if (field.IsNote()) {
                 text += field.Name();
+                continue;
+            }
+            if (dump->shape == DumpShape::Labelled) {
+                text += field.Name();
+                AppendGuarded(text, field);
                 continue;
             }
             text += separator + field.Name() + "=";

@@ -39,6 +39,9 @@ enum class DumpShape {
     Record,  // ",\r\n", the name, ":\r\n{", then the fields, each after the first behind ",\r\n "
     List,    // no opening: every field behind ",\r\n"
     Walks,   // opened as a record, every field (the first too) behind ",\r\n "; notes between the walks
+    // Each field's name is its whole label, written as it stands (the opening included in the
+    // first), then its value.
+    Labelled,
 };
 
 struct RecordDump {

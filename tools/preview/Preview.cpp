@@ -250,6 +250,51 @@ void OpenRadioList(FARPROC proc, const Options& o)
     OpenCheckBoxes(proc, o, 1);
 }
 
+void OpenQuestion(FARPROC proc, const Options& o)
+{
+    const std::string banner = ArchivePicture("[LODPCX]", preview::BannerPcx, "-1;-1");
+    const std::string shield = ArchivePicture("[LODDEF]", preview::ShieldDef, "1;0;0");
+    const std::string clip = o.game + "\\" + preview::SampleClip;
+    Sphinx sphinx{};
+    sphinx.Text1 = "The sphinx of the ford bars your way: name the beacon that never burns out, or choose a toll.";
+    sphinx.Text2 = "Your answer:";
+    sphinx.Text3 = "Or pay the toll:";
+    sphinx.Pic1Path = banner.c_str();
+    sphinx.Pic2Path = clip.c_str();
+    sphinx.Pic3Path = shield.c_str();
+    sphinx.Pic1Hint = "The banner of the ford";
+    sphinx.Pic2Hint = "The beacon";
+    sphinx.Pic3Hint = "The sphinx's shield";
+    sphinx.Chk1Text = "500 gold";
+    sphinx.Chk2Text = "A bottle of wine";
+    sphinx.Chk3Text = "Your second-best horse";
+    sphinx.Chk4Text = "Turn back";
+    sphinx.Chk1Hint = "The sphinx likes gold";
+    sphinx.Chk4Hint = "The ford stays closed";
+    sphinx.ShowCancel = 1;
+    const int32_t result = As<decltype(&_InvokeDialogue051)>(proc)(o.host, &sphinx, o.skin.c_str(), 1);
+    std::printf("preview: the question gave %d, choice %d, answer \"%s\"\n", int(result), int(sphinx.SelItm),
+                sphinx.Text4 ? sphinx.Text4 : "(null)");
+}
+
+void OpenFileChooser(FARPROC proc, const Options& o)
+{
+    const std::string saves = o.game + "\\" + preview::SavesFolder;
+    char buffer[261] = "autosave.sav";
+    ChooseFile record{};
+    record.Caption = "Load a saved game";
+    record.Description = "Choose the game to continue. Saved games sit in the Saves folder of the game.";
+    record.Directory = saves.c_str();
+    record.FileMask = "Saved games|*.sav|All files|*.*";
+    record.Buf = buffer;
+    record.Buflen = 260;
+    record.FileTypes = 0x30;
+    record.ShowCancel = 1;
+    record.FileEditEnabled = 1;
+    const int32_t result = As<decltype(&_InvokeDialogue11)>(proc)(o.host, &record, o.skin.c_str(), 1);
+    std::printf("preview: the file chooser gave %d, \"%s\"\n", int(result), buffer);
+}
+
 enum class Kind { Dialog, ReportBox };
 
 struct Window {
@@ -274,6 +319,8 @@ const Window Windows[] = {
     {"icons", "_InvokeDialogue06", Kind::Dialog, OpenIcons},
     {"check-list", "_InvokeDialogue08", Kind::Dialog, OpenCheckList},
     {"radio-list", "_InvokeDialogue08", Kind::Dialog, OpenRadioList},
+    {"question", "_InvokeDialogue051", Kind::Dialog, OpenQuestion},
+    {"file-chooser", "_InvokeDialogue11", Kind::Dialog, OpenFileChooser},
     {"mesbox", "_InvokeMesBox", Kind::ReportBox, OpenReportBox},
 };
 
@@ -328,7 +375,7 @@ void ShootAndClose(const Window& shown, const Options& options, std::atomic<bool
 
 int main(int argc, char** argv)
 {
-    Options options{ProgramFolder() + "skin", "", nullptr, ""};
+    Options options{ProgramFolder() + "skin", "", nullptr, ProgramFolder() + "sample-game"};
     std::vector<std::string> wanted;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--skin") && i + 1 < argc)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "fixtures/AviWriter.h"
 #include "fixtures/DefBuilder.h"
 #include "fixtures/DefEncoder.h"
 #include "fixtures/LodBuilder.h"
@@ -202,6 +203,26 @@ bool WriteFile(const std::string& path, const Bytes& bytes)
     return bool(out);
 }
 
+// A beacon fire: frames from ember red to bright gold and back, inside a dark stone frame.
+Bytes BeaconClip()
+{
+    return fixtures::AviFile({80, 80, 6, {0x7A1E0C, 0xB8400E, 0xE8781A, 0xF8C040, 0xE8781A, 0xB8400E}, 6, 0x2A2420});
+}
+
+bool WriteSaves(const std::string& folder)
+{
+    const std::string saves = folder + "\\" + SavesFolder;
+    CreateDirectoryA(saves.c_str(), nullptr);
+    for (const char* sub : {"Campaign", "Skirmish", "Old"})
+        CreateDirectoryA((saves + "\\" + sub).c_str(), nullptr);
+    const Bytes note{'s', 'a', 'v', 'e'};
+    bool written = true;
+    for (const char* name : {"autosave.sav", "Highmoor week 3.sav", "Oldmere siege.sav", "quicksave.sav",
+                             "Varn alliance.sav", "readme.txt", "changes.txt"})
+        written = WriteFile(saves + "\\" + name, note) && written;
+    return written;
+}
+
 bool PointAppPathAt(const std::string& folder)
 {
     HKEY key = nullptr;
@@ -243,6 +264,10 @@ bool InstallSampleGame(const std::string& folder)
     }
     if (!WriteFile(folder + "\\Data\\" + SpriteArchive, SpriteArchiveBytes())) {
         std::fprintf(stderr, "preview: cannot write the sprite archive in %s\n", folder.c_str());
+        return false;
+    }
+    if (!WriteFile(folder + "\\" + SampleClip, BeaconClip()) || !WriteSaves(folder)) {
+        std::fprintf(stderr, "preview: cannot write the clip or the saves in %s\n", folder.c_str());
         return false;
     }
     if (!PointAppPathAt(folder)) {

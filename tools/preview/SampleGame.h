@@ -15,8 +15,13 @@ constexpr const char* ShieldDef = "shield.def";     // one group, one frame, 64 
 // sixteen frames, 48 x 56.
 constexpr const char* SpriteArchive = "k7sprite.lod";
 
-// Writes folder\Data\VudoSample.lod, folder\Data\k7sprite.lod and, when the registry has no game yet, points "AppPath" at
-// folder. Returns false (with a message on stderr) when either fails.
+// Beside the archive in the game folder: a short clip, and a folder of saved games with
+// sub-folders, ".sav" and ".txt" files.
+constexpr const char* SampleClip = "Data\\beacon.avi";  // 80 x 80, a few frames
+constexpr const char* SavesFolder = "Saves";
+
+// Writes folder\Data\VudoSample.lod, folder\Data\k7sprite.lod, the clip and the saves folder,
+// and, when the registry has no game yet, points "AppPath" at folder. Returns false (with a message on stderr) when either fails.
 bool InstallSampleGame(const std::string& folder);
 
 }

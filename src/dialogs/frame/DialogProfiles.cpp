@@ -97,12 +97,18 @@ const DialogProfile Profiles[] = {
      {BuildStep::IniReads, BuildStep::TxtRes, BuildStep::Content, BuildStep::OwnStep, BuildStep::Tiling,
       BuildStep::OwnStep, BuildStep::Draw, BuildStep::OwnStep, BuildStep::Strips, BuildStep::OwnStep,
       BuildStep::InputFlush, BuildStep::Version, BuildStep::Cursor, BuildStep::Place, BuildStep::Show}},
-    {"_InvokeDialogue051", "DLG5", "InvokeDialogue051", "Dialogue05", LinesToCome,
+    // Its own sites: "Chk1.bmp", TxtRes line 0, the answer strip's and the choice strips' "Panel3" files.
+    {"_InvokeDialogue051", "DLG5", "InvokeDialogue051", "Dialogue05", {61, 88, 96, 262, 268, 131, 301, 333, 371},
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, Own, AltF4Disabled,
       PixelsPerInch, SoundRule, Own, TxtResFile, Own, BeepOff},
-     TxtResUse::FixedName, BG1, {{"Btn2.bmp", {"Button1"}, 0}, {"Btn1.bmp", {"Button2"}, 0}}, SizeClamps::Full,
+     TxtResUse::FixedName, BG1, {{"Btn2.bmp", {"Button1"}, 112}, {"Btn1.bmp", {"Button2"}, 118}}, SizeClamps::Full,
      {20, Button1Bottom, -5, false}, {Result, WriteBack, Beep, Trim}, -1000, ReportForm::Full,
-     {KeyHandling::Delegating, {{EnterKey, "Button2", {{Enabled}}}, {EscKey, "Button1", {{Visible}}}}}},
+     {KeyHandling::Delegating, {{EnterKey, "Button2", {{Enabled}}}, {EscKey, "Button1", {{Visible}}}}},
+     {BuildStep::IniReads, BuildStep::Strips, BuildStep::OwnStep, BuildStep::TxtRes, BuildStep::OwnStep,
+      BuildStep::Content, BuildStep::SizeLimits, BuildStep::PlaceControls, BuildStep::Tiling, BuildStep::OwnStep,
+      BuildStep::InputFlush, BuildStep::Version, BuildStep::Cursor, BuildStep::Place, BuildStep::Show,
+      BuildStep::OwnStep},
+     WindowPlace::CentredOverHost, {}, {124, 136, 205, 231}},
     // Nothing is chosen here: every way out answers 0.
     {"_InvokeDialogue06", "DLG6", "InvokeDialogue06", "Dialogue06", {56, 81, 130, 223, 231, 142, 293, 311, 359},
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, AltF4Disabled, PixelsPerInch, SoundRule, Own,
@@ -160,11 +166,17 @@ const DialogProfile Profiles[] = {
       BuildStep::Tiling, BuildStep::Place, BuildStep::Draw, BuildStep::InputFlush, BuildStep::Version,
       BuildStep::Cursor, BuildStep::Show},
      WindowPlace::ByDialog, {}, {96}},
-    {"_InvokeDialogue11", "DLG11", "InvokeDialogue11", "Dialogue11", LinesToCome,
+    // Its own sites: "icocol1.bmp", then TxtRes lines 95, 84, 11, 96 and 97.
+    {"_InvokeDialogue11", "DLG11", "InvokeDialogue11", "Dialogue11", {58, 84, 92, 152, 158, 110, 318, 347, 389},
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, AltF4Disabled, PixelsPerInch, Own, SoundRule,
       WriteErrLog, WriteVersion, BeepOff, Own, TxtResFile},
-     TxtResUse::Configured, BG1, {{"Btn1.bmp", {"Button1"}, 0}, {"Btn2.bmp", {"Button2"}, 0}}, SizeClamps::Full,
-     {20, BGHeight, -45, false}, {Result, WriteBack, Beep, Trim}, 0, ReportForm::Full, InlineOkCancel},
+     TxtResUse::Configured, BG1, {{"Btn1.bmp", {"Button1"}, 124}, {"Btn2.bmp", {"Button2"}, 131}}, SizeClamps::Full,
+     {20, BGHeight, -45, false}, {Result, WriteBack, Beep, Trim}, 0, ReportForm::Full, InlineOkCancel,
+     {BuildStep::IniReads, BuildStep::TxtRes, BuildStep::Strips, BuildStep::OwnStep, BuildStep::Content,
+      BuildStep::SizeLimits, BuildStep::OwnStep, BuildStep::Tiling, BuildStep::InputFlush, BuildStep::Draw,
+      BuildStep::Version, BuildStep::OwnStep, BuildStep::Cursor, BuildStep::OwnStep, BuildStep::Place,
+      BuildStep::Show},
+     WindowPlace::CentredOverHost, {}, {143, 181, 185, 189, 193, 197}},
     // OK's first state is settled before the strips paint it; the strips come before "Chk1.bmp" and
     // the icons, the separator and frames before the version text, Cancel and the caption after it.
     // Own lines: "Chk1.bmp" missing, an archive icon's error, an icon file not found.

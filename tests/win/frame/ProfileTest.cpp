@@ -20,7 +20,7 @@ namespace {
 using dialogs::DialogProfile;
 
 // Exports whose message lines are still to come.
-const std::set<std::string> LinesToCome{"_InvokeSetupDialogue", "_InvokeDialogue051", "_InvokeDialogue11"};
+const std::set<std::string> LinesToCome{"_InvokeSetupDialogue"};
 
 TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
 {
@@ -73,7 +73,8 @@ TEST(Profiles, MessageSitesOfOneUnitHaveDistinctLines)
     }
 }
 
-// Every export builds its window once: one INI read, one content step, and it shows (or ends) last.
+// Every export builds its window once: one INI read, one content step, and it shows (or ends) after
+// every frame step; only a dialog's own steps may follow the showing.
 TEST(Profiles, EveryBuildOrderReadsOnceBuildsOnceAndShowsLast)
 {
     using dialogs::BuildStep;
@@ -83,8 +84,9 @@ TEST(Profiles, EveryBuildOrderReadsOnceBuildsOnceAndShowsLast)
         EXPECT_EQ(count(BuildStep::IniReads), 1) << profile->exportName;
         EXPECT_EQ(count(BuildStep::Content), 1) << profile->exportName;
         EXPECT_EQ(count(BuildStep::Place), 1) << profile->exportName;
-        ASSERT_FALSE(order.empty());
-        EXPECT_EQ(order.back(), BuildStep::Show) << profile->exportName;
+        const auto last = std::find_if(order.rbegin(), order.rend(), [](BuildStep s) { return s != BuildStep::OwnStep; });
+        ASSERT_NE(last, order.rend());
+        EXPECT_EQ(*last, BuildStep::Show) << profile->exportName;
     }
 }
 
