@@ -456,3 +456,69 @@ TEST_F(BoardTest, FontGroupsLeaveWhatTheyDoNotSetToThePlainGroup)
 }
 
 }
+
+namespace {
+
+using namespace negotiationtest;
+
+// Each control names its own text line in its own hint line.
+TEST_F(BoardTest, HoverHintsNameTheirLines)
+{
+    auto board = Open();
+    board->Click("Flag6");
+    const struct {
+        const char* control;
+        const char* label;
+        const char* text;
+    } board_cases[] = {
+        {"Button1", "Hint", "line 11"}, {"Button2", "Hint", "line 10"}, {"Button3", "Hint", "line 31"},
+        {"Button6", "Hint", "line 34"}, {"Flag1", "Hint", "name0"},     {"Flag8", "Hint", "name7"},
+        {"Label10", "Hint", "res0"},    {"Label16", "Hint", "res6"},    {"Scroller1", "Hint", "line 29"},
+        {"Scroller2", "Hint", "line 27"}, {"Label1", "Hint", "line 0"},
+    };
+    for (const auto& c : board_cases) {
+        board->Find<ui::Label>(c.label).SetCaption("");
+        board->MoveOver(c.control);
+        EXPECT_EQ(Caption(*board, c.label), c.text) << c.control;
+    }
+    // Disabled amount buttons let the mouse through to the panel: a resource chosen and one step up
+    // switch both on.
+    board->Click("Button6");
+    board->Click("Res1");
+    board->Click("ButtonR");
+    const struct {
+        const char* control;
+        const char* text;
+    } panel_cases[] = {
+        {"Button7", "line 11"}, {"Button8", "line 10"}, {"ButtonR", "line 19"}, {"ButtonL", "line 20"},
+        {"Res1", "res0"},       {"Res7", "res6"},       {"Image1", "line 0"},
+    };
+    for (const auto& c : panel_cases) {
+        board->Find<ui::Label>("Hint2").SetCaption("");
+        board->MoveOver(c.control);
+        EXPECT_EQ(Caption(*board, "Hint2"), c.text) << c.control;
+    }
+}
+
+// The list button released last keeps its pressed look; a press on the other pops it up, but never
+// switches on one that is off.
+TEST_F(BoardTest, ListButtonsShowWhichListIsUp)
+{
+    host.record.PendingTopics[5][0] = 2;
+    auto board = Open();
+    board->Click("Flag6");
+    board->Click("Button3");
+    EXPECT_EQ(board->PixelOf("Button3"), Pressed);
+    EXPECT_EQ(Caption(*board, "Label3"), "line 31, line 34");
+    board->Click("Button4");
+    EXPECT_EQ(board->PixelOf("Button3"), NormalOf("Btn6.bmp"));
+    EXPECT_EQ(board->PixelOf("Button4"), Pressed);
+    EXPECT_EQ(Caption(*board, "Label3"), "line 30, line 34");
+
+    board->Click("Flag2");
+    board->Click("Button3");
+    EXPECT_EQ(board->PixelOf("Button4"), Disabled);
+    EXPECT_FALSE(Enabled(*board, "Button4"));
+}
+
+}
