@@ -48,14 +48,10 @@ core::RecordDump CheckBoxesDump(const CheckBoxes* checkBoxes)
 extern "C" VUDO_ENTRY void __cdecl _InvokeDialogue08(void* parentWindow, CheckBoxes* checkBoxes, const char* resDir,
                                                      uint8_t playsnd)
 {
-    dialogs::DialogCall call;
-    call.parent = static_cast<HWND>(parentWindow);
-    call.resDir = resDir;
-    call.playsnd = playsnd;
+    dialogs::DialogCall call = dialogs::SkinCall(parentWindow, resDir, playsnd);
     call.make = [checkBoxes](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
         return std::make_unique<dialogs::TDialogue08>(parent, frame, checkBoxes);
     };
-    call.reportArguments = [resDir, playsnd] { return dialogs::SkinArguments(resDir, playsnd); };
     call.reportDump = [checkBoxes] { return std::optional<core::RecordDump>(CheckBoxesDump(checkBoxes)); };
     dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue08"), call);
 }
