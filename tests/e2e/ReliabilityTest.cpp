@@ -6,6 +6,8 @@
 
 #include "DialogHarness.h"
 #include "HostLibrary.h"
+#include "TestFiles.h"
+#include "fixtures/IcoFile.h"
 
 namespace {
 
@@ -83,6 +85,17 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
     const std::string picture = skin.File("picture.bmp");
     const Intro intro{picture.c_str(), 0};
     const char* const strings[] = {"First line", "Second line", nullptr};
+    // The icon show's icons: a bitmap, an icon with its mask and a metafile, each a system object.
+    const fixtures::Bytes ico = fixtures::IcoFile(32, [](int x, int y) { return 0xFF000000u | uint32_t(x * 8 + y); });
+    e2e::WriteWholeFile(skin.File("icon.ico"), std::string(ico.begin(), ico.end()));
+    const RECT frame{0, 0, 1000, 1000};
+    DeleteEnhMetaFile(CloseEnhMetaFile(CreateEnhMetaFileA(nullptr, skin.File("icon.emf").c_str(), &frame, nullptr)));
+    const std::string icon = skin.File("icon.ico"), metafile = skin.File("icon.emf");
+    const char* const pics[] = {picture.c_str(), icon.c_str(), metafile.c_str(), nullptr};
+    const CurseShow curseShow{pics, strings, strings};
+    const char* const texts[] = {"One", "Two"};
+    int32_t states[] = {1, 0};
+    CheckBoxes checkBoxes{"Caption", 2, texts, states, 1};
     int32_t result = 0;
     const HWND parent = host.Handle();
     const auto callEach = [&] {
@@ -92,6 +105,9 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
         HOST_EXPORT(_AboutVudovez1)(parent, skin.Path(), 0);
         HOST_EXPORT(_InvokeDialogue07)(parent, &intro, skin.Path(), 0);
         HOST_EXPORT(_InvokeVORNMessageBox)(parent, strings, skin.Path(), 0);
+        HOST_EXPORT(_InvokeDialogue02)(parent, skin.Path(), 0);
+        HOST_EXPORT(_InvokeDialogue06)(parent, &curseShow, skin.Path(), 0);
+        HOST_EXPORT(_InvokeDialogue08)(parent, &checkBoxes, skin.Path(), 0);
     };
     // With the flag set, each call builds and shows its dialog, runs one pass and closes it.
     e2e::TerminateFlag() = 1;
