@@ -2,12 +2,12 @@
 // spec, the hover texts, the keys, the call without icons and the log of a bare skin.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 #include "ChoiceSkin.h"
 #include "DialogHarness.h"
 #include "HostLibrary.h"
+#include "MetafileFiles.h"
 #include "WindowDriver.h"
 #include "fixtures/DefBuilder.h"
 #include "fixtures/DefEncoder.h"
@@ -32,38 +32,6 @@ void Enter(HWND dialog)
 {
     PostKey(dialog, VK_RETURN, true);
     PostKey(dialog, VK_RETURN, false);
-}
-
-// A Windows metafile with the placeable header that gives its size in pixels at 96 per inch.
-void WriteWmf(const std::string& path, int size, COLORREF colour)
-{
-    const HDC dc = CreateMetaFileA(nullptr);
-    const HBRUSH brush = CreateSolidBrush(colour);
-    const RECT all{0, 0, size, size};
-    FillRect(dc, &all, brush);
-    DeleteObject(brush);
-    const HMETAFILE metafile = CloseMetaFile(dc);
-    std::string bits(GetMetaFileBitsEx(metafile, 0, nullptr), '\0');
-    GetMetaFileBitsEx(metafile, UINT(bits.size()), bits.data());
-    DeleteMetaFile(metafile);
-    const int16_t header[11] = {int16_t(0xCDD7), int16_t(0x9AC6), 0, 0, 0, int16_t(size), int16_t(size), 96, 0, 0, 0};
-    std::string placeable(reinterpret_cast<const char*>(header), sizeof header);
-    uint16_t sum = 0;
-    for (int i = 0; i < 10; ++i)
-        sum ^= uint16_t(header[i]);
-    std::memcpy(placeable.data() + 20, &sum, 2);
-    WriteWholeFile(path, placeable + bits);
-}
-
-void WriteEmf(const std::string& path, int size, COLORREF colour)
-{
-    const RECT frame{0, 0, size * 2540 / 96, size * 2540 / 96};
-    const HDC dc = CreateEnhMetaFileA(nullptr, path.c_str(), &frame, nullptr);
-    const HBRUSH brush = CreateSolidBrush(colour);
-    const RECT all{0, 0, size, size};
-    FillRect(dc, &all, brush);
-    DeleteObject(brush);
-    DeleteEnhMetaFile(CloseEnhMetaFile(dc));
 }
 
 class IconShowTest : public testing::Test {
@@ -157,8 +125,8 @@ TEST_F(IconShowTest, EachKindOfSpecShowsItsPictureOrIsLogged)
                                 uint32_t(GetGValue(IconColour)) << 8 | GetBValue(IconColour);
     });
     WriteWholeFile(skin.File("gem.ico"), std::string(ico.begin(), ico.end()));
-    WriteWmf(skin.File("sun.wmf"), 40, IconColour);
-    WriteEmf(skin.File("moon.emf"), 40, IconColour);
+    WriteWmf(skin.File("sun.wmf"), 40, 40, IconColour);
+    WriteEmf(skin.File("moon.emf"), 40, 40, IconColour);
     const std::vector<std::string> shown = {skin.File("icon.bmp"), skin.File("upper.BMP"), skin.File("gem.ico"),
                                             skin.File("sun.wmf"), skin.File("moon.emf"),
                                             "[LODDEF]icons.lod;rune.def;1;-1;-1"};
