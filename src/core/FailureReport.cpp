@@ -70,6 +70,13 @@ FailureReport::FailureReport(const HostMemory& memory, std::string head, std::st
 {
 }
 
+RecordDump ClosingBraceOnly()
+{
+    RecordDump dump;
+    dump.shape = DumpShape::List;
+    return dump;
+}
+
 std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure& failure, uintptr_t parentWindow,
                                 const std::vector<ReportValue>& arguments,
                                 const std::optional<RecordDump>& dump) const

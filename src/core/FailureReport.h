@@ -49,6 +49,9 @@ struct RecordDump {
     std::string tail;
 };
 
+// No record, only the "}" that closes the place of one, right behind the last argument.
+RecordDump ClosingBraceOnly();
+
 // The dump of a host array of text pointers ended by a null pointer, name[i] for each text. An
 // element of the array that cannot be read ends the walk with "name[i][]: ERROR!" as the tail.
 RecordDump TextListDump(const HostMemory& memory, const std::string& name, uintptr_t array);

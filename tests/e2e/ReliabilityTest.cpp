@@ -97,6 +97,11 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
     int32_t states[] = {1, 0};
     CheckBoxes checkBoxes{"Caption", 2, texts, states, 1};
     int32_t result = 0;
+    const char* const rows[] = {"North", "South", "West"};
+    PopUpRadioButtons popUp{"Where?", 3, rows, 0, 10, 10};
+    IconListItem items[] = {{"One", picture.c_str(), 1}, {"Two", "[LODDEF]none.lod;x.def;0;0;0", 0},
+                            {"Three", picture.c_str(), 0}};
+    IconList icons{"Pick", items, 3, 0, 1, 0, 0};
     const HWND parent = host.Handle();
     const auto callEach = [&] {
         HOST_EXPORT(_InvokeDialogue01)(parent, "A text", skin.Path(), 0);
@@ -108,6 +113,8 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
         HOST_EXPORT(_InvokeDialogue02)(parent, skin.Path(), 0);
         HOST_EXPORT(_InvokeDialogue06)(parent, &curseShow, skin.Path(), 0);
         HOST_EXPORT(_InvokeDialogue08)(parent, &checkBoxes, skin.Path(), 0);
+        HOST_EXPORT(_InvokeDialogue10)(parent, &popUp, skin.Path(), 0);
+        HOST_EXPORT(_InvokeDialogue12)(parent, &icons, skin.Path(), 0);
     };
     // With the flag set, each call builds and shows its dialog, runs one pass and closes it.
     e2e::TerminateFlag() = 1;

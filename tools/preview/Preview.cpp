@@ -105,6 +105,28 @@ void OpenMessage(FARPROC proc, const Options& o)
     As<decltype(&_InvokeVORNMessageBox)>(proc)(o.host, strings, o.skin.c_str(), 1);
 }
 
+void OpenOverview(FARPROC proc, const Options& o)
+{
+    const std::string portrait = ArchivePicture("[LODDEF]", preview::ShieldDef, "1;0;0");
+    const std::string skill = ArchivePicture("[LODPCX]", preview::BannerPcx, "-1;-1");
+    const std::string artefact = ArchivePicture("[LODDEF]", preview::ShieldDef, "1;0;0");
+    const char* const artIcons[] = {artefact.c_str()};
+    CommanderInfo info{};
+    info.Name = "Ashur the Grey";
+    info.Portrait = portrait.c_str();
+    info.Level = 12;
+    info.pAT = 14, info.hAT = 9, info.pDF = 11, info.hDF = 7, info.pHP = 160, info.pSP = 7;
+    info.pDML = 12, info.pDMH = 18, info.pMP = 4, info.pMR = 20, info.pShots = 0;
+    info.SkillIcon1 = skill.c_str();
+    info.SkillHint1 = "Leadership: the troops under him keep their nerve.";
+    info.SkillIcon2 = "NONE";
+    info.Type = "Warlord of the Marches";
+    info.ArtIcons = artIcons;
+    const CommanderPanels panels{"Commanders of House Varn", 0, 1, 1, 3, &info};
+    const int32_t answer = As<decltype(&_InvokeDialogue14)>(proc)(o.host, &panels, o.skin.c_str(), 1);
+    std::printf("preview: the overview answered %d\n", int(answer));
+}
+
 void OpenTowns(FARPROC proc, const Options& o)
 {
     const int32_t town = As<decltype(&_InvokeDialogue02)>(proc)(o.host, o.skin.c_str(), 1);
@@ -169,6 +191,7 @@ const Window Windows[] = {
     {"about", "_AboutVudovez1", Kind::Dialog, OpenAbout},
     {"picture", "_InvokeDialogue07", Kind::Dialog, OpenPicture},
     {"message", "_InvokeVORNMessageBox", Kind::Dialog, OpenMessage},
+    {"overview", "_InvokeDialogue14", Kind::Dialog, OpenOverview},
     {"towns", "_InvokeDialogue02", Kind::Dialog, OpenTowns},
     {"icons", "_InvokeDialogue06", Kind::Dialog, OpenIcons},
     {"check-list", "_InvokeDialogue08", Kind::Dialog, OpenCheckList},

@@ -165,6 +165,8 @@ struct DialogProfile {
     // The message sites whose messages are held back during the call and written by the
     // DeferredLogFlush step after the loop (the recruit dialog's deferred log); empty for the others.
     std::vector<int> deferredLines = {};
+    // The line numbers of the dialog's own message sites, in the order its unit names them.
+    std::vector<int> ownLines = {};
 };
 
 // Every profile, in no particular order.
