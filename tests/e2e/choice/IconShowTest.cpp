@@ -125,10 +125,15 @@ TEST_F(IconShowTest, EachKindOfSpecShowsItsPictureOrIsLogged)
                                 uint32_t(GetGValue(IconColour)) << 8 | GetBValue(IconColour);
     });
     WriteWholeFile(skin.File("gem.ico"), std::string(ico.begin(), ico.end()));
+    // One pixel, of palette index 0.
+    const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, GetRValue(IconColour),
+                                 GetGValue(IconColour), GetBValue(IconColour), 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0,
+                                 0, 2, 2, 0x44, 1, 0, 0x3B};
+    WriteWholeFile(skin.File("dot.gif"), std::string(reinterpret_cast<const char*>(gif), sizeof gif));
     WriteWmf(skin.File("sun.wmf"), 40, 40, IconColour);
     WriteEmf(skin.File("moon.emf"), 40, 40, IconColour);
     const std::vector<std::string> shown = {skin.File("icon.bmp"), skin.File("upper.BMP"), skin.File("gem.ico"),
-                                            skin.File("sun.wmf"), skin.File("moon.emf"),
+                                            skin.File("sun.wmf"), skin.File("moon.emf"), skin.File("dot.gif"),
                                             "[LODDEF]icons.lod;rune.def;1;-1;-1"};
     std::vector<std::string> specs = shown;
     specs.insert(specs.end(), {"[LODDEF]icons.lod;rune.def;1;-1", "NONE", ""});
@@ -139,11 +144,13 @@ TEST_F(IconShowTest, EachKindOfSpecShowsItsPictureOrIsLogged)
         const Snapshot shot(d);
         for (size_t i = 0; i < shown.size(); ++i) {
             const POINT centre = IconCentre(int(i), int(specs.size()));
-            EXPECT_EQ(shot.At(centre.x, centre.y), IconColour) << shown[i];
+            // A picture of one pixel sits at (44 - 1) / 2.
+            const int shift = shown[i].ends_with(".gif") ? 1 : 0;
+            EXPECT_EQ(shot.At(centre.x - shift, centre.y - shift), IconColour) << shown[i];
         }
         const RECT red = shot.Find(ErrorRed);
-        const int errorLeft = IconCentre(6, int(specs.size())).x - 22;
-        EXPECT_GE(red.left, errorLeft) << "the error picture in the seventh icon";
+        const int errorLeft = IconCentre(7, int(specs.size())).x - 22;
+        EXPECT_GE(red.left, errorLeft) << "the error picture in the eighth icon";
         EXPECT_LE(red.right, errorLeft + 44);
         EXPECT_GT(red.right - red.left, 30);
         Enter(d);
