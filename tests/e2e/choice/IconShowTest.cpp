@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "BadHostMemory.h"
 #include "ChoiceSkin.h"
 #include "DialogHarness.h"
 #include "HostLibrary.h"
@@ -178,6 +179,25 @@ TEST_F(IconShowTest, FileOfAnUnknownKindEndsInTheReportAndLeavesNoWindow)
                           skin.File("map.pcx") + "\",\r\n Text1[0]=\"a\",\r\n Text1[1]=\"b\",\r\n Text2[0]=\"a\""),
               std::string::npos)
         << report;
+}
+
+// Text1 and Text2 are read for every icon whatever their own ends say: a shorter array that runs
+// into memory the host cannot read ends the call in the report.
+TEST_F(IconShowTest, TextArrayShorterThanTheIconsEndsInTheReport)
+{
+    const BadHostMemory bad;
+    const TextArray pics({skin.File("icon.bmp"), skin.File("icon.bmp"), skin.File("icon.bmp")}), text2({"", "", ""});
+    auto** text1 = reinterpret_cast<const char**>(bad.RoomBeforeNoAccess(2 * sizeof(char*)));
+    text1[0] = "only one";
+    text1[1] = nullptr;
+    const CurseShow record{pics.Get(), text1, text2.Get()};
+    int32_t result = 99;
+    const std::string report =
+        FailureReportOf([&] { result = HOST_EXPORT(_InvokeDialogue06)(host.Handle(), &record, skin.Path(), 0); });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(DialogLeft(host.Handle()));
+    EXPECT_NE(report.find("Read of address"), std::string::npos) << report;
+    EXPECT_NE(report.find(",\r\n Text1[0]=\"only one\",\r\n Text2[0]=\"\""), std::string::npos) << report;
 }
 
 // Whether any pixel of the rectangle differs from the background's colour at (300, 8).
