@@ -100,15 +100,17 @@ int ScreenPixelsPerInch()
     return ppi > 0 ? ppi : 96;
 }
 
-// The picture frame of an enhanced metafile (hundredths of a millimetre) in screen pixels.
-void FrameSize(HENHMETAFILE metafile, int& width, int& height)
+// Takes the metafile over, sized by its picture frame (hundredths of a millimetre) in screen pixels.
+std::unique_ptr<Graphic> FramedMetafile(HENHMETAFILE metafile)
 {
     ENHMETAHEADER header{};
-    if (!GetEnhMetaFileHeader(metafile, sizeof header, &header))
+    if (!GetEnhMetaFileHeader(metafile, sizeof header, &header)) {
+        DeleteEnhMetaFile(metafile);
         throw Error("Invalid metafile");
+    }
     const int ppi = ScreenPixelsPerInch();
-    width = MulDiv(header.rclFrame.right - header.rclFrame.left, ppi, 2540);
-    height = MulDiv(header.rclFrame.bottom - header.rclFrame.top, ppi, 2540);
+    return std::make_unique<MetafilePicture>(metafile, MulDiv(header.rclFrame.right - header.rclFrame.left, ppi, 2540),
+                                             MulDiv(header.rclFrame.bottom - header.rclFrame.top, ppi, 2540));
 }
 
 // The placeable header that precedes most .wmf files: a key, a bounding box in metafile units
@@ -148,14 +150,8 @@ std::unique_ptr<Graphic> ReadWindowsMetafile(const std::vector<unsigned char>& b
                                                key == PlaceableKey ? &picture : nullptr);
     if (!metafile)
         throw Error("Invalid metafile");
-    if (key != PlaceableKey) {
-        try {
-            FrameSize(metafile, width, height);
-        } catch (...) {
-            DeleteEnhMetaFile(metafile);
-            throw;
-        }
-    }
+    if (key != PlaceableKey)
+        return FramedMetafile(metafile);
     return std::make_unique<MetafilePicture>(metafile, width, height);
 }
 
@@ -185,15 +181,7 @@ std::unique_ptr<Graphic> ReadMetafileFile(const std::string& path)
     HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
     if (!metafile)
         throw Error("Invalid metafile");
-    int width = 0;
-    int height = 0;
-    try {
-        FrameSize(metafile, width, height);
-    } catch (...) {
-        DeleteEnhMetaFile(metafile);
-        throw;
-    }
-    return std::make_unique<MetafilePicture>(metafile, width, height);
+    return FramedMetafile(metafile);
 }
 
 }

@@ -103,6 +103,39 @@ void OpenMessage(FARPROC proc, const Options& o)
     As<decltype(&_InvokeVORNMessageBox)>(proc)(o.host, strings, o.skin.c_str(), 1);
 }
 
+std::string ProgramFolder();
+
+void OpenPopUpList(FARPROC proc, const Options& o)
+{
+    const char* const rows[] = {"March on Highmoor", "Fortify the river crossing", "Send envoys to House Varn",
+                                "Wait for the spring thaw"};
+    PopUpRadioButtons list{"Your council awaits your order", 4, rows, 0, 40, 30};
+    const int32_t row = As<decltype(&_InvokeDialogue10)>(proc)(o.host, &list, o.skin.c_str(), 1);
+    std::printf("preview: the row was %d\n", int(row));
+}
+
+void OpenIconList(FARPROC proc, const Options& o)
+{
+    const std::string game = ProgramFolder() + "sample-game\\";
+    const std::string banner = ArchivePicture("[LODPCX]", preview::BannerPcx, "-1;-1");
+    const std::string valley = ArchivePicture("[LODPCX]", preview::LandscapePcx, "-1;-1");
+    const std::string shield = ArchivePicture("[LODDEF]", preview::ShieldDef, "1;0;0");
+    const std::string crown = game + preview::CrownIco;
+    const std::string gem = game + preview::GemIco;
+    IconListItem items[] = {
+        {"The banner of House Varn", banner.c_str(), 1},
+        {"The valley of Oldmere", valley.c_str(), 0},
+        {"A shield of the old guard", shield.c_str(), 1},
+        {"The crown of the river kings", crown.c_str(), 0},
+        {"A gem from the deep mines", gem.c_str(), 1},
+        {"A second crown", crown.c_str(), 0},
+        {"A second gem", gem.c_str(), 0},
+    };
+    IconList list{"Choose the treasures to take along", items, 7, 0, 1, 0, 0};
+    const int32_t result = As<decltype(&_InvokeDialogue12)>(proc)(o.host, &list, o.skin.c_str(), 1);
+    std::printf("preview: the icon list answered %d\n", int(result));
+}
+
 enum class Kind { Dialog, ReportBox };
 
 struct Window {
@@ -119,6 +152,8 @@ const Window Windows[] = {
     {"about", "_AboutVudovez1", Kind::Dialog, OpenAbout},
     {"picture", "_InvokeDialogue07", Kind::Dialog, OpenPicture},
     {"message", "_InvokeVORNMessageBox", Kind::Dialog, OpenMessage},
+    {"popup-list", "_InvokeDialogue10", Kind::Dialog, OpenPopUpList},
+    {"icon-list", "_InvokeDialogue12", Kind::Dialog, OpenIconList},
     {"mesbox", "_InvokeMesBox", Kind::ReportBox, OpenReportBox},
 };
 

@@ -9,6 +9,7 @@
 
 #include "fixtures/DefBuilder.h"
 #include "fixtures/DefEncoder.h"
+#include "fixtures/IcoFile.h"
 #include "fixtures/LodBuilder.h"
 #include "fixtures/PcxEntry.h"
 
@@ -143,6 +144,28 @@ bool PointAppPathAt(const std::string& folder)
 
 }
 
+// A gold crown with three points and red jewels, on a clear ground (0xAARRGGBB).
+static uint32_t Crown(int x, int y)
+{
+    const bool band = y >= 18 && y < 26 && x >= 4 && x < 28;
+    const bool point = y >= 6 && y < 18 && x >= 4 && x < 28 && std::abs((x - 4) % 12 - 6) < (y - 4) / 2;
+    if (!band && !point)
+        return 0;
+    if (band && y >= 20 && y < 24 && (x - 6) % 8 < 3)
+        return 0xFFC0282Cu;
+    return 0xFFDAC54Eu;
+}
+
+// A blue gem cut in facets, on a clear ground.
+static uint32_t Gem(int x, int y)
+{
+    const int dx = std::abs(x - 16), dy = std::abs(y - 16);
+    if (dx + dy > 13)
+        return 0;
+    const uint32_t light = uint32_t(120 + 8 * ((x + y) % 8 < 4 ? dx : dy));
+    return 0xFF000000u | (light / 4) << 16 | (light / 2) << 8 | std::min(light + 40, 255u);
+}
+
 bool InstallSampleGame(const std::string& folder)
 {
     CreateDirectoryA(folder.c_str(), nullptr);
@@ -162,6 +185,12 @@ bool InstallSampleGame(const std::string& folder)
                               .Build();
     if (!WriteFile(folder + "\\Data\\" + SampleArchive, archive)) {
         std::fprintf(stderr, "preview: cannot write the sample archive in %s\n", folder.c_str());
+        return false;
+    }
+    CreateDirectoryA((folder + "\\Icons").c_str(), nullptr);
+    if (!WriteFile(folder + "\\" + CrownIco, fixtures::IcoFile(32, Crown)) ||
+        !WriteFile(folder + "\\" + GemIco, fixtures::IcoFile(32, Gem))) {
+        std::fprintf(stderr, "preview: cannot write the sample icons in %s\n", folder.c_str());
         return false;
     }
     if (!PointAppPathAt(folder)) {

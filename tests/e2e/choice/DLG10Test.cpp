@@ -205,26 +205,13 @@ TEST_F(PopUpList, MessagesComeInTheOrderOfTheSteps)
                 [&] { HOST_EXPORT(_InvokeDialogue10)(host.Handle(), &record, bare.Path().c_str(), 0); },
                 [](HWND) { TerminateFlag() = 1; });
     const std::string log = ReadLog();
-    const std::string lines[] = {
+    const std::vector<std::string> lines{
         "<DLG10; InvokeDialogue10; line 81>\tFile \"" + bare.File("TxtRes.txt") + "\" not found.",
         "<DLG10; InvokeDialogue10; line 96>\tFile \"" + bare.File("RadioButtons.bmp") + "\" not found.",
         "<DLG10; InvokeDialogue10; line 118>\tWindow height = 611, maximum value = 600.",
         "<Utils; BGTiling; line",
     };
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        const size_t found = log.find(line, at);
-        EXPECT_NE(found, std::string::npos) << line << "\n" << log;
-        if (found != std::string::npos)
-            at = found;
-    }
-}
-
-// Everything of the report but the memory figures and the addresses.
-std::string ReportAfterPlaysnd(const std::string& report)
-{
-    const size_t at = report.find(",\r\nPlaysnd: ");
-    return at == std::string::npos ? report : report.substr(at);
+    ExpectInOrder(log, lines);
 }
 
 TEST_F(PopUpList, FailureReportDumpsTheHostsRecordAndKeepsItsSelIndex)

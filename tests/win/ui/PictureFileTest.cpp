@@ -4,6 +4,7 @@
 
 #include "PictureFiles.h"
 #include "UiTestSupport.h"
+#include "fixtures/IcoFile.h"
 #include "ui/Bitmap.h"
 #include "ui/Error.h"
 #include "ui/GifImage.h"
@@ -63,6 +64,22 @@ TEST_F(PictureFileTest, LoadsBmpJpegAndGifByTheirExtension)
     EXPECT_EQ(shot.Pixel(2, 1), RGB(255, 0, 0));
 }
 
+TEST_F(PictureFileTest, IconsDrawThroughTheirMaskAtTheirOwnSize)
+{
+    // Left half clear, right half blue.
+    const fixtures::Bytes icon = fixtures::IcoFile(16, [](int x, int) { return x < 8 ? 0u : 0xFF0000FFu; });
+    folder.Write("a.Ico", std::string(icon.begin(), icon.end()));
+    form->SetColor(RGB(0, 255, 0));
+    image.SetBounds(0, 0, 16, 16);
+    image.LoadFromFile(folder.Path("a.Ico"));
+    ASSERT_NE(image.Picture(), nullptr);
+    EXPECT_EQ(image.Picture()->Width(), 16);
+    EXPECT_EQ(image.Picture()->Height(), 16);
+    const ui::Bitmap shot = uitest::Snapshot(*form);
+    EXPECT_EQ(shot.Pixel(12, 8), RGB(0, 0, 255));
+    EXPECT_EQ(shot.Pixel(3, 8), RGB(0, 255, 0));
+}
+
 TEST_F(PictureFileTest, DamagedOrUnknownFilesRaiseAndLeaveThePicture)
 {
     folder.Write("good.bmp", uitest::BmpFile(2, 2, LeftRedRightBlue));
@@ -75,7 +92,12 @@ TEST_F(PictureFileTest, DamagedOrUnknownFilesRaiseAndLeaveThePicture)
     folder.Write("empty.jpg", "");
     folder.Write("bad.gif", "GIF89a\x10\x00");
     folder.Write("a.png", "whatever");
-    for (const char* name : {"cut.bmp", "bad.jpg", "empty.jpg", "bad.gif", "a.png", "missing.gif"}) {
+    folder.Write("bad.ico", "\0\0\1\0\1\0 not really an icon");
+    folder.Write("bad.emf", std::string(60, '\x01'));
+    folder.Write("bad.wmf", "\xD7\xCD\xC6\x9A");
+    folder.Write("empty.wmf", "");
+    for (const char* name : {"cut.bmp", "bad.jpg", "empty.jpg", "bad.gif", "a.png", "missing.gif", "bad.ico", "bad.emf",
+                             "bad.wmf", "empty.wmf"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(image.LoadFromFile(folder.Path(name)), ui::Error);
         EXPECT_EQ(image.Picture(), before);
