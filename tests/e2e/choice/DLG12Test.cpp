@@ -11,6 +11,9 @@
 #include "TestFiles.h"
 #include "WindowDriver.h"
 #include "fixtures/IcoFile.h"
+#include "fixtures/LodBuilder.h"
+#include "fixtures/PcxEntry.h"
+#include "win/pictures/GameInstall.h"
 
 namespace {
 
@@ -399,6 +402,32 @@ TEST_F(IconListTest, IconsComeFromFilesOfEveryKindAndFailuresAreLogged)
         }
     }
     EXPECT_NE(log.find("Incorrect syntax: \"a.lod;b.def;0;0\"."), std::string::npos) << log;
+}
+
+TEST_F(IconListTest, AnArchivePictureLargerThanTheIconShowsItsMiddle)
+{
+    constexpr COLORREF Middle = RGB(20, 140, 220);
+    constexpr COLORREF Edge = RGB(220, 20, 20);
+    // 100 x 60, its middle 44 x 44 in one colour.
+    fixtures::Bytes pixels;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const COLORREF c = x >= 28 && x < 72 && y >= 8 && y < 52 ? Middle : Edge;
+            pixels.insert(pixels.end(), {GetBValue(c), GetGValue(c), GetRValue(c)});
+        }
+    picturetest::GameInstall game;
+    game.WriteArchive("icons.lod", fixtures::LodBuilder().Add("wide.pcx", fixtures::PcxEntry::Rgb24(100, 60, pixels)).Build());
+    std::vector<IconListItem> items{{"Wide", "[LODPCX]icons.lod;wide.pcx;-1;-1", 0}};
+    IconList record{"Archive", items.data(), 1, 0, 1, 0, 0};
+    Open(record, [&](HWND dialog) {
+        Settle();
+        const Snapshot shot(dialog);
+        const POINT icon = IconAt(0, 1);
+        for (const POINT p : {POINT{0, 0}, POINT{43, 0}, POINT{0, 43}, POINT{43, 43}, POINT{22, 22}})
+            EXPECT_EQ(shot.At(icon.x + p.x, icon.y + p.y), Middle) << p.x << "," << p.y;
+        TerminateFlag() = 1;
+    });
+    EXPECT_EQ(ReadLog().find("InvokeDialogue12; line 141"), std::string::npos) << ReadLog();
 }
 
 TEST_F(IconListTest, DescriptionFollowsThePointerUntilItMeetsAnotherControl)
