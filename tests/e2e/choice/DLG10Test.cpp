@@ -246,14 +246,17 @@ TEST_F(PopUpList, AFailedCallAfterAChoiceAnswersMinusThousand)
         << report;
 }
 
-TEST_F(PopUpList, SmokeOpenAndChooseARow)
+// The cases that also run against the 32-bit product where it is only emulated.
+class SmokePopUpList : public PopUpList {};
+
+TEST_F(SmokePopUpList, OpenAndChooseARow)
 {
     PopUpRadioButtons record{"Where to?", 3, texts, 0, 0, 0};
     EXPECT_EQ(Open(record, [](HWND dialog) { PostClick(dialog, Row(1).x, Row(1).y); }), 1);
     EXPECT_EQ(record.SelIndex, 1);
 }
 
-TEST_F(PopUpList, SmokeBadRecordEndsInItsReport)
+TEST_F(SmokePopUpList, BadRecordEndsInItsReport)
 {
     int32_t result = 0;
     const std::string report =

@@ -546,7 +546,10 @@ TEST_F(IconListTest, MessagesComeInTheOrderOfTheSteps)
     ExpectInOrder(log, lines);
 }
 
-TEST_F(IconListTest, SmokeOpenMarkAndConfirm)
+// The cases that also run against the 32-bit product where it is only emulated.
+class SmokeIconList : public IconListTest {};
+
+TEST_F(SmokeIconList, OpenMarkAndConfirm)
 {
     std::vector<IconListItem> items = Items(3);
     IconList record{"Choose", items.data(), 3, 0, 1, 0, 0};
@@ -560,7 +563,7 @@ TEST_F(IconListTest, SmokeOpenMarkAndConfirm)
     EXPECT_EQ(CheckedOf(items), (std::vector<int32_t>{0, 0, 1}));
 }
 
-TEST_F(IconListTest, SmokeBadRecordEndsInItsReport)
+TEST_F(SmokeIconList, BadRecordEndsInItsReport)
 {
     int32_t result = 77;
     const std::string report =
