@@ -1,5 +1,6 @@
 #include "core/ReportValue.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/Exception.h"
@@ -22,6 +23,23 @@ ReportValue ReportValue::Field(std::string name, ReportKind kind, uintptr_t reco
     return ReportValue(std::move(name), kind, Source::Field, record, offset);
 }
 
+ReportValue ReportValue::BoundedTextField(std::string name, uintptr_t record, intptr_t offset,
+                                          intptr_t lengthOffset)
+{
+    ReportValue value(std::move(name), ReportKind::BoundedText, Source::Field, record, offset);
+    value.lengthOffset_ = lengthOffset;
+    return value;
+}
+
+std::string ReportValue::FormatBoundedText(const HostMemory& memory) const
+{
+    const uintptr_t text = memory.ReadPointer(value_, offset_);
+    const int32_t length = memory.ReadInt32(value_, lengthOffset_);
+    if (!text)
+        return "\"\"";
+    return '"' + memory.ReadTextWithin(text, size_t(std::max(length, 0)) + 1).text + '"';
+}
+
 ReportValue ReportValue::Constant(std::string name, int32_t value)
 {
     return ReportValue(std::move(name), ReportKind::Number, Source::Constant, static_cast<uint32_t>(value), 0);
@@ -33,15 +51,17 @@ ReportValue ReportValue::Indirect(std::string name, ReportKind kind, uintptr_t r
     return ReportValue(std::move(name), kind, Source::Indirect, record, pointerOffset, fieldOffset);
 }
 
-ReportValue ReportValue::Raw(std::string text)
+ReportValue ReportValue::Note(std::string text)
 {
-    return ReportValue(std::move(text), ReportKind::Text, Source::Raw, 0, 0);
+    return ReportValue(std::move(text), ReportKind::Text, Source::Note, 0, 0);
 }
 
 std::string ReportValue::Format(const HostMemory& memory) const
 {
-    if (source_ == Source::Raw)
+    if (source_ == Source::Note)
         return name_;
+    if (kind_ == ReportKind::BoundedText)
+        return FormatBoundedText(memory);
     uintptr_t raw = value_;
     if (source_ == Source::Field || source_ == Source::Indirect) {
         uintptr_t base = value_;
@@ -55,6 +75,7 @@ std::string ReportValue::Format(const HostMemory& memory) const
         case ReportKind::Text: raw = memory.ReadPointer(base, offset); break;
         case ReportKind::Number: raw = memory.Read32(base, offset); break;
         case ReportKind::ByteSwitch: raw = memory.Read8(base, offset); break;
+        case ReportKind::BoundedText: break;
         }
     }
     switch (kind_) {
@@ -62,6 +83,7 @@ std::string ReportValue::Format(const HostMemory& memory) const
     case ReportKind::Text: return '"' + memory.ReadTextOrEmpty(raw) + '"';
     case ReportKind::Number: return std::to_string(static_cast<int32_t>(static_cast<uint32_t>(raw)));
     case ReportKind::ByteSwitch: return std::to_string(static_cast<int8_t>(static_cast<uint8_t>(raw)));
+    case ReportKind::BoundedText: break;
     }
     return {};
 }
@@ -87,7 +109,7 @@ std::vector<ReportValue> CountedListFields(const HostMemory& memory, uintptr_t r
                 break;
             element = entries(i);
         } catch (...) {
-            values.push_back(ReportValue::Raw(fault(i)));
+            values.push_back(ReportValue::Note(fault(i)));
             break;
         }
         values.insert(values.end(), element.begin(), element.end());

@@ -14,6 +14,9 @@ enum class ReportKind {
     Text,        // the text between double quotes; a null pointer gives ""
     Number,      // signed decimal
     ByteSwitch,  // the byte taken as signed
+    // A text in a host buffer of length + 1 bytes, the length a 32-bit field of the same record:
+    // up to its NUL, or the whole span when none comes within it (a length below 1 counts as 0).
+    BoundedText,
 };
 
 // One named value of a failure report: an export's argument, a field of a host record or an
@@ -25,6 +28,8 @@ public:
     static ReportValue Held(std::string name, ReportKind kind, uintptr_t value);
     // A field of a host record, read at record + offset (pointers are the host's pointer size).
     static ReportValue Field(std::string name, ReportKind kind, uintptr_t record, intptr_t offset);
+    // A text field of a record whose buffer length is the 32-bit field at lengthOffset.
+    static ReportValue BoundedTextField(std::string name, uintptr_t record, intptr_t offset, intptr_t lengthOffset);
     // A constant of the call site: written as its digits, it cannot fail.
     static ReportValue Constant(std::string name, int32_t value);
     // A field of an array element that a record points at: the pointer at record + pointerOffset,
@@ -32,18 +37,19 @@ public:
     static ReportValue Indirect(std::string name, ReportKind kind, uintptr_t record, intptr_t pointerOffset,
                                 intptr_t fieldOffset);
     // A text written as it stands, with no label and no separator before it.
-    static ReportValue Raw(std::string text);
+    static ReportValue Note(std::string text);
 
-    bool IsRaw() const { return source_ == Source::Raw; }
+    bool IsNote() const { return source_ == Source::Note; }
 
     const std::string& Name() const { return name_; }
     // Raises whatever reading the host memory raises.
     std::string Format(const HostMemory& memory) const;
 
 private:
-    enum class Source { Held, Field, Constant, Indirect, Raw };
+    enum class Source { Held, Field, Constant, Indirect, Note };
     ReportValue(std::string name, ReportKind kind, Source source, uintptr_t value, intptr_t offset,
                 intptr_t fieldOffset = 0);
+    std::string FormatBoundedText(const HostMemory& memory) const;
 
     std::string name_;
     ReportKind kind_;
@@ -51,6 +57,7 @@ private:
     uintptr_t value_;
     intptr_t offset_;
     intptr_t fieldOffset_;
+    intptr_t lengthOffset_ = 0;
 };
 
 // A row of a record's dump table.

@@ -11,7 +11,7 @@ class Bitmap;
 class Canvas;
 class Timer;
 
-// A windowless picture control: a bitmap, an icon, a metafile or a GIF (an animated one animates on a timer of the
+// A windowless picture control: a bitmap or a GIF (an animated one animates on a timer of the
 // form's thread). Transparent shows the picture's transparent colour as holes; AutoSize gives the
 // control the picture's size whenever the picture changes.
 class Image : public Control {
@@ -25,8 +25,8 @@ public:
     void SetPicture(std::unique_ptr<Graphic> picture);
     void AssignPicture(const Graphic& picture) { SetPicture(picture.Clone()); }
     void ClearPicture() { SetPicture(nullptr); }
-    // Loads a ".bmp", ".gif", ".jpg", ".jpeg", ".ico", ".wmf" or ".emf" file, chosen by the
-    // extension in any letter case; any other extension, or a file that does not decode, throws.
+    // Loads a ".bmp", ".gif", ".jpg", ".jpeg", ".ico", ".emf" or ".wmf" file, chosen by the extension
+    // in any letter case; any other extension raises ui::Error.
     void LoadFromFile(const std::string& path);
 
     // The picture's drawing surface. An empty image first gets a white bitmap of its own size; an

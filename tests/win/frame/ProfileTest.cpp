@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -19,7 +20,7 @@ namespace {
 using dialogs::DialogProfile;
 
 // Exports whose message lines are still to come.
-const std::set<std::string> LinesToCome{"_InvokeSetupDialogue", "_InvokeDialogue051", "_InvokeDialogue11"};
+const std::set<std::string> LinesToCome{"_InvokeSetupDialogue"};
 
 TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
 {
@@ -53,6 +54,15 @@ TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
     }
 }
 
+TEST(Profiles, EveryExportDropsQueuedInputOnceAndThePictureBoxBeforeItsContent)
+{
+    for (const DialogProfile* profile : dialogs::AllProfiles())
+        EXPECT_EQ(std::ranges::count(profile->buildOrder, dialogs::BuildStep::InputFlush), 1) << profile->exportName;
+    const std::vector<dialogs::BuildStep>& pictureBox = dialogs::ProfileOf("_InvokeDialogue07").buildOrder;
+    EXPECT_LT(std::ranges::find(pictureBox, dialogs::BuildStep::InputFlush),
+              std::ranges::find(pictureBox, dialogs::BuildStep::Content));
+}
+
 TEST(Profiles, MessageSitesOfOneUnitHaveDistinctLines)
 {
     std::map<std::string, std::set<int>> taken;
@@ -71,6 +81,23 @@ TEST(Profiles, MessageSitesOfOneUnitHaveDistinctLines)
                 EXPECT_TRUE(unit.insert(line).second) << profile->exportName << " line " << line;
             }
         }
+    }
+}
+
+// Every export builds its window once: one INI read, one content step, and it shows (or ends) after
+// every frame step; only a dialog's own steps may follow the showing.
+TEST(Profiles, EveryBuildOrderReadsOnceBuildsOnceAndShowsLast)
+{
+    using dialogs::BuildStep;
+    for (const DialogProfile* profile : dialogs::AllProfiles()) {
+        const std::vector<BuildStep>& order = profile->buildOrder;
+        const auto count = [&](BuildStep step) { return std::count(order.begin(), order.end(), step); };
+        EXPECT_EQ(count(BuildStep::IniReads), 1) << profile->exportName;
+        EXPECT_EQ(count(BuildStep::Content), 1) << profile->exportName;
+        EXPECT_EQ(count(BuildStep::Place), 1) << profile->exportName;
+        const auto last = std::find_if(order.rbegin(), order.rend(), [](BuildStep s) { return s != BuildStep::OwnStep; });
+        ASSERT_NE(last, order.rend());
+        EXPECT_EQ(*last, BuildStep::Show) << profile->exportName;
     }
 }
 
