@@ -214,22 +214,26 @@ TEST_F(IconListTest, ClicksMarkTheItemsAndOkFollowsTheMarks)
 
 TEST_F(IconListTest, AnyNonZeroCheckedIsAMarkAndOkWritesOnesAndZeros)
 {
-    std::vector<IconListItem> items = Items(4);
-    items[0].Checked = 1;
-    items[1].Checked = -1;
-    items[3].Checked = 5;
-    IconList record{"Choose", items.data(), 4, 0, 1, 0, 0};
-    const int32_t result = Open(record, [&](HWND dialog) {
-        Settle();
-        const Snapshot shot(dialog);
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(shot.At(MarkCentre(i, 4).x, MarkCentre(i, 4).y) == MarkColour, i != 2) << i;
-        // Two marks whose values add up to 0 still leave OK usable.
-        EXPECT_EQ(shot.At(OkCentre(190).x, OkCentre(190).y), NormalCell);
-        PressKey(dialog, VK_RETURN);
-    });
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(CheckedOf(items), (std::vector<int32_t>{1, 1, 0, 1}));
+    // OnlyOne acts on clicks only: several marks may stand at the start either way.
+    for (const int32_t onlyOne : {0, 1}) {
+        SCOPED_TRACE(onlyOne);
+        std::vector<IconListItem> items = Items(4);
+        items[0].Checked = 1;
+        items[1].Checked = -1;
+        items[3].Checked = 5;
+        IconList record{"Choose", items.data(), 4, onlyOne, 1, 0, 0};
+        const int32_t result = Open(record, [&](HWND dialog) {
+            Settle();
+            const Snapshot shot(dialog);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(shot.At(MarkCentre(i, 4).x, MarkCentre(i, 4).y) == MarkColour, i != 2) << i;
+            // Two marks whose values add up to 0 still leave OK usable.
+            EXPECT_EQ(shot.At(OkCentre(190).x, OkCentre(190).y), NormalCell);
+            PressKey(dialog, VK_RETURN);
+        });
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(CheckedOf(items), (std::vector<int32_t>{1, 1, 0, 1}));
+    }
 }
 
 TEST_F(IconListTest, CancelEscAndTheFlagAnswerZeroAndLeaveTheRecord)
