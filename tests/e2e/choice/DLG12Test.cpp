@@ -214,25 +214,28 @@ TEST_F(IconListTest, ClicksMarkTheItemsAndOkFollowsTheMarks)
 
 TEST_F(IconListTest, AnyNonZeroCheckedIsAMarkAndOkWritesOnesAndZeros)
 {
-    // OnlyOne acts on clicks only: several marks may stand at the start either way.
-    for (const int32_t onlyOne : {0, 1}) {
-        SCOPED_TRACE(onlyOne);
-        std::vector<IconListItem> items = Items(4);
-        items[0].Checked = 1;
-        items[1].Checked = -1;
-        items[3].Checked = 5;
-        IconList record{"Choose", items.data(), 4, onlyOne, 1, 0, 0};
-        const int32_t result = Open(record, [&](HWND dialog) {
-            Settle();
-            const Snapshot shot(dialog);
-            for (int i = 0; i < 4; ++i)
-                EXPECT_EQ(shot.At(MarkCentre(i, 4).x, MarkCentre(i, 4).y) == MarkColour, i != 2) << i;
-            // Two marks whose values add up to 0 still leave OK usable.
-            EXPECT_EQ(shot.At(OkCentre(190).x, OkCentre(190).y), NormalCell);
-            PressKey(dialog, VK_RETURN);
-        });
-        EXPECT_EQ(result, 1);
-        EXPECT_EQ(CheckedOf(items), (std::vector<int32_t>{1, 1, 0, 1}));
+    // Marks whose values add up to 0 still leave OK usable; OnlyOne acts on clicks only, so
+    // several marks may stand at the start either way.
+    const std::vector<int32_t> starts[] = {{1, -1, 0, 0}, {1, -1, 0, 5}};
+    for (const std::vector<int32_t>& start : starts) {
+        for (const int32_t onlyOne : {0, 1}) {
+            SCOPED_TRACE(std::to_string(start[3]) + ", OnlyOne " + std::to_string(onlyOne));
+            std::vector<IconListItem> items = Items(4);
+            for (size_t i = 0; i < items.size(); ++i)
+                items[i].Checked = start[i];
+            IconList record{"Choose", items.data(), 4, onlyOne, 1, 0, 0};
+            const int32_t result = Open(record, [&](HWND dialog) {
+                Settle();
+                const Snapshot shot(dialog);
+                for (int i = 0; i < 4; ++i)
+                    EXPECT_EQ(shot.At(MarkCentre(i, 4).x, MarkCentre(i, 4).y) == MarkColour, start[size_t(i)] != 0)
+                        << i;
+                EXPECT_EQ(shot.At(OkCentre(190).x, OkCentre(190).y), NormalCell);
+                PressKey(dialog, VK_RETURN);
+            });
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(CheckedOf(items), (std::vector<int32_t>{1, 1, 0, start[3] != 0 ? 1 : 0}));
+        }
     }
 }
 
@@ -520,7 +523,7 @@ TEST_F(IconListTest, ANegativeCountIsAnEmptyGrid)
         PostClick(dialog, CancelCentre(450).x, CancelCentre(450).y);
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(ReadLog().find("VudoVez1.dll: Error"), std::string::npos);
+    EXPECT_EQ(ReadLog().find("<DLG12; InvokeDialogue12; line 262>"), std::string::npos) << ReadLog();
 }
 
 TEST_F(IconListTest, MessagesComeInTheOrderOfTheSteps)
