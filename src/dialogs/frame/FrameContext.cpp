@@ -69,6 +69,16 @@ ui::Size FrameContext::LimitedClientSize(ui::Size client) const
             std::max(std::min(client.height, MaxClientHeight), MinClientSize)};
 }
 
+std::optional<std::string> FrameContext::SkinFile(const std::string& fileName, int messageLine) const
+{
+    const std::string path = SkinPath(fileName);
+    if (foundation::FileExists(path))
+        return path;
+    if (messageLine != Unlogged)
+        log_.Write(messageLine, "\tFile \"" + path + "\" not found.");
+    return std::nullopt;
+}
+
 void FrameContext::LoadTxtRes()
 {
     const std::string path = SkinPath(TxtResFile);
@@ -99,11 +109,8 @@ void FrameContext::LoadStrips(ui::Form& form)
     for (size_t i = 0; i < profile_.strips.size(); ++i) {
         const StripFile& strip = profile_.strips[i];
         ui::Bitmap& bitmap = *strips_[i];
-        const std::string path = SkinPath(strip.file);
-        if (foundation::FileExists(path))
-            bitmap.LoadFromFile(path);
-        else if (strip.line != Unlogged)
-            log_.Write(strip.line, "\tFile \"" + path + "\" not found.");
+        if (const std::optional<std::string> path = SkinFile(strip.file, strip.line))
+            bitmap.LoadFromFile(*path);
         for (const char* name : strip.buttons) {
             ui::Image& button = form.Find<ui::Image>(name);
             PaintStripCell(button, bitmap, button.Enabled() ? StripCell::Normal : StripCell::Disabled);

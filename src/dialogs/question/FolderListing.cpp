@@ -40,18 +40,6 @@ std::string ExpandFileName(const std::string& path)
     return std::string(buffer, length);
 }
 
-bool FileExistsAt(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool DirectoryExists(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 FolderEntries ListFolder(const std::string& folder, int32_t fileTypes, const std::string& mask)
 {
     const CriticalErrorsOff quiet;
