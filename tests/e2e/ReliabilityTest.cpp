@@ -6,6 +6,7 @@
 
 #include "DialogHarness.h"
 #include "HostLibrary.h"
+#include "fixtures/AviWriter.h"
 
 namespace {
 
@@ -83,6 +84,26 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
     const std::string picture = skin.File("picture.bmp");
     const Intro intro{picture.c_str(), 0};
     const char* const strings[] = {"First line", "Second line", nullptr};
+    const fixtures::Bytes clipBytes = fixtures::AviFile({40, 30, 10, {0x3060A0, 0xA06030}, 1});
+    e2e::WriteWholeFile(skin.File("clip.avi"), std::string(clipBytes.begin(), clipBytes.end()));
+    const std::string clip = skin.File("clip.avi");
+    Sphinx sphinx{};
+    sphinx.Text1 = "A question?";
+    sphinx.Text2 = "Answer:";
+    sphinx.Text3 = "Choices:";
+    sphinx.Pic1Path = picture.c_str();
+    sphinx.Pic2Path = clip.c_str();
+    sphinx.Chk1Text = "One";
+    sphinx.Chk2Text = "Two";
+    sphinx.ShowCancel = 1;
+    char buffer[261] = "a.txt";
+    ChooseFile chooseFile{};
+    chooseFile.Directory = skin.Path();
+    chooseFile.FileMask = "Pictures|*.bmp|All|*.*";
+    chooseFile.Buf = buffer;
+    chooseFile.Buflen = 260;
+    chooseFile.FileTypes = 0x38;
+    chooseFile.ShowCancel = 1;
     int32_t result = 0;
     const HWND parent = host.Handle();
     const auto callEach = [&] {
@@ -92,10 +113,13 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
         HOST_EXPORT(_AboutVudovez1)(parent, skin.Path(), 0);
         HOST_EXPORT(_InvokeDialogue07)(parent, &intro, skin.Path(), 0);
         HOST_EXPORT(_InvokeVORNMessageBox)(parent, strings, skin.Path(), 0);
+        HOST_EXPORT(_InvokeDialogue051)(parent, &sphinx, skin.Path(), 0);
+        HOST_EXPORT(_InvokeDialogue11)(parent, &chooseFile, skin.Path(), 0);
     };
     // With the flag set, each call builds and shows its dialog, runs one pass and closes it.
     e2e::TerminateFlag() = 1;
     callEach();  // what the first calls make once: window classes, fonts, system parts
+    callEach();  // and the system's combo boxes and clip players, once more on their second use
     const ObjectCounts before = Count();
     for (int round = 0; round < 1000; ++round)
         callEach();
