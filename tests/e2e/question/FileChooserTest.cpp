@@ -20,26 +20,29 @@ constexpr char Caption[] = "Vorn: Dialogue11";
 constexpr char Sentinel = '#';
 constexpr char Filters[] = "Saved games|*.sav|All files|*.*";
 
+struct DescendantSearch {
+    const char* className;
+    int nth;
+    HWND found;
+};
+
+BOOL CALLBACK TakeDescendant(HWND child, LPARAM data)
+{
+    auto& search = *reinterpret_cast<DescendantSearch*>(data);
+    char name[64];
+    GetClassNameA(child, name, sizeof name);
+    if (_stricmp(name, search.className) == 0 && search.nth-- == 0) {
+        search.found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The nth window of that class inside the dialog, at any depth.
 HWND Descendant(HWND dialog, const char* className, int nth = 0)
 {
-    struct Search {
-        const char* className;
-        int nth;
-        HWND found;
-    } search{className, nth, nullptr};
-    EnumChildWindows(
-        dialog,
-        [](HWND child, LPARAM data) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(data);
-            char name[64];
-            GetClassNameA(child, name, sizeof name);
-            if (_stricmp(name, s.className) == 0 && s.nth-- == 0) {
-                s.found = child;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        LPARAM(&search));
+    DescendantSearch search{className, nth, nullptr};
+    EnumChildWindows(dialog, TakeDescendant, LPARAM(&search));
     return search.found;
 }
 
