@@ -20,6 +20,8 @@ using namespace e2e;
 constexpr char Caption[] = "Vorn: Dialogue11";
 constexpr char Sentinel = '#';
 constexpr char Filters[] = "Saved games|*.sav|All files|*.*";
+constexpr WPARAM ClickOk = 0x10001;
+constexpr WPARAM ClickCancel = 0x10002;
 
 struct DescendantSearch {
     const char* className;
@@ -275,7 +277,7 @@ TEST_F(FileChooserTest, WaysOutWriteTheBufferWithinItsLength)
         const char* name;
         int32_t buflen;
         const char* typed;  // replaces the name box's text first
-        std::vector<WPARAM> keys;  // 0: the terminate flag
+        std::vector<WPARAM> keys;  // 0: the terminate flag; ClickOk, ClickCancel: the mouse
         int32_t result;
         std::string buffer;  // the bytes up to the first sentinel
     } cases[] = {
@@ -283,6 +285,8 @@ TEST_F(FileChooserTest, WaysOutWriteTheBufferWithinItsLength)
         {"one over Buflen", exact - 1, nullptr, {VK_RETURN}, 0x10, std::string(1, '\0')},
         {"extension rule", 300, "b.txt", {VK_RETURN}, 0, chosen + '\0'},
         {"Esc", 300, nullptr, {VK_ESCAPE}, 0x01, std::string(1, '\0')},
+        {"OK by mouse", exact, nullptr, {ClickOk}, 0, chosen + '\0'},
+        {"Cancel by mouse", 300, nullptr, {ClickCancel}, 0x01, std::string(1, '\0')},
         {"Esc handled inside OK", 300, nullptr, {VK_RETURN, VK_ESCAPE}, 0x01, std::string(1, '\0')},
         {"terminate flag", 300, nullptr, {0}, 0, std::string(1, '\0')},
     };
@@ -301,6 +305,8 @@ TEST_F(FileChooserTest, WaysOutWriteTheBufferWithinItsLength)
             for (WPARAM key : c.keys) {
                 if (key == 0)
                     TerminateFlag() = 1;
+                else if (key == ClickOk || key == ClickCancel)
+                    PostClick(dialog, key == ClickOk ? 129 + 32 : 257 + 32, 380 + 15);  // OK at 129, Cancel at 257
                 else
                     Key(dialog, key);
             }
@@ -319,7 +325,9 @@ TEST_F(FileChooserTest, NamesThatLeaveTheFolderAreRefusedWithoutFolderBrowsing)
         int32_t fileTypes;
         const char* typed;
         bool accepted;
+        const char* mask = "All|*.*";
     } cases[] = {
+        {0x20, ".txt", false, "No extension|*"},  // the rule leaves nothing: OK stays open and disabled
         {0x20, "..\\b.sav", false},
         {0x20, "..", false},
         {0x20, "C:\\b.sav", false},
@@ -330,7 +338,7 @@ TEST_F(FileChooserTest, NamesThatLeaveTheFolderAreRefusedWithoutFolderBrowsing)
         SCOPED_TRACE(c.typed);
         std::vector<char> buffer = Buffer(300);
         ChooseFile record = Record(buffer, 260, c.fileTypes);
-        record.FileMask = "All|*.*";
+        record.FileMask = c.mask;
         const int32_t result = Open(record, [&](HWND dialog) {
             Settle();
             SendMessageA(Descendant(dialog, "Edit"), WM_SETTEXT, 0, LPARAM(c.typed));
