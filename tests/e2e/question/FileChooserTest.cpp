@@ -542,4 +542,31 @@ TEST_F(FileChooserTest, DumpOfTheRecordLabelsItsTenFields)
     EXPECT_NE(spanReport.find("\r\n Buf=\"zzzz\"\r\n Buflen=3"), std::string::npos) << spanReport;
 }
 
+TEST_F(FileChooserTest, MissingSkinFilesAndLinesAreLoggedInTheEntrysOrder)
+{
+    std::vector<char> buffer = Buffer(300);
+    ChooseFile record = Record(buffer, 260);
+    Open(record, [](HWND dialog) {
+        Settle();
+        Key(dialog, VK_ESCAPE);
+    });
+    const std::string log = ReadLog();
+    const std::string skinPath = skin.Path();
+    const std::string expected[] = {
+        "<DLG11; InvokeDialogue11; line 110>\tFile \"" + skinPath + "\\TxtRes.txt\" not found.",
+        "<DLG11; InvokeDialogue11; line 143>\tFile \"" + skinPath + "\\icocol1.bmp\" not found.",
+        "<DLG11; InvokeDialogue11; line 181>\tLine #95 in \"" + skinPath + "\\TxtRes.txt\" not found.",
+        "<DLG11; InvokeDialogue11; line 185>\tLine #84 in ",
+        "<DLG11; InvokeDialogue11; line 189>\tLine #11 in ",
+        "<DLG11; InvokeDialogue11; line 193>\tLine #96 in ",
+        "<DLG11; InvokeDialogue11; line 197>\tLine #97 in ",
+    };
+    size_t at = 0;
+    for (const std::string& line : expected) {
+        const size_t found = log.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << log;
+        at = found + 1;
+    }
+}
+
 }
