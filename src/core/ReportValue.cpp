@@ -7,8 +7,9 @@
 
 namespace core {
 
-ReportValue::ReportValue(std::string name, ReportKind kind, Source source, uintptr_t value, intptr_t offset)
-    : name_(std::move(name)), kind_(kind), source_(source), value_(value), offset_(offset)
+ReportValue::ReportValue(std::string name, ReportKind kind, Source source, uintptr_t value, intptr_t offset,
+                         intptr_t fieldOffset)
+    : name_(std::move(name)), kind_(kind), source_(source), value_(value), offset_(offset), fieldOffset_(fieldOffset)
 {
 }
 
@@ -44,17 +45,36 @@ ReportValue ReportValue::Constant(std::string name, int32_t value)
     return ReportValue(std::move(name), ReportKind::Number, Source::Constant, static_cast<uint32_t>(value), 0);
 }
 
+ReportValue ReportValue::Indirect(std::string name, ReportKind kind, uintptr_t record, intptr_t pointerOffset,
+                                  intptr_t fieldOffset)
+{
+    return ReportValue(std::move(name), kind, Source::Indirect, record, pointerOffset, fieldOffset);
+}
+
+ReportValue ReportValue::Note(std::string text)
+{
+    return ReportValue(std::move(text), ReportKind::Text, Source::Note, 0, 0);
+}
+
 std::string ReportValue::Format(const HostMemory& memory) const
 {
+    if (source_ == Source::Note)
+        return name_;
     if (kind_ == ReportKind::BoundedText)
         return FormatBoundedText(memory);
     uintptr_t raw = value_;
-    if (source_ == Source::Field) {
+    if (source_ == Source::Field || source_ == Source::Indirect) {
+        uintptr_t base = value_;
+        intptr_t offset = offset_;
+        if (source_ == Source::Indirect) {
+            base = memory.ReadPointer(value_, offset_);
+            offset = fieldOffset_;
+        }
         switch (kind_) {
         case ReportKind::Address:
-        case ReportKind::Text: raw = memory.ReadPointer(value_, offset_); break;
-        case ReportKind::Number: raw = memory.Read32(value_, offset_); break;
-        case ReportKind::ByteSwitch: raw = memory.Read8(value_, offset_); break;
+        case ReportKind::Text: raw = memory.ReadPointer(base, offset); break;
+        case ReportKind::Number: raw = memory.Read32(base, offset); break;
+        case ReportKind::ByteSwitch: raw = memory.Read8(base, offset); break;
         case ReportKind::BoundedText: break;
         }
     }
@@ -74,6 +94,26 @@ std::vector<ReportValue> RecordFields(std::span<const RecordField> table, uintpt
     values.reserve(table.size());
     for (const RecordField& field : table)
         values.push_back(ReportValue::Field(field.name, field.kind, record, field.offset));
+    return values;
+}
+
+std::vector<ReportValue> CountedListFields(const HostMemory& memory, uintptr_t record, intptr_t countOffset,
+                                           const std::function<std::vector<ReportValue>(int32_t)>& entries,
+                                           const std::function<std::string(int32_t)>& fault)
+{
+    std::vector<ReportValue> values;
+    for (int32_t i = 0;; ++i) {
+        std::vector<ReportValue> element;
+        try {
+            if (i >= memory.ReadInt32(record, countOffset))
+                break;
+            element = entries(i);
+        } catch (...) {
+            values.push_back(ReportValue::Note(fault(i)));
+            break;
+        }
+        values.insert(values.end(), element.begin(), element.end());
+    }
     return values;
 }
 

@@ -98,6 +98,7 @@ public:
 
 protected:
     HWND CreateWindowHandle(HWND parent) override;
+    const char* WindowClassName() const override { return "VudoVez1.Form"; }
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void VisibleChanged() override;
 

@@ -39,6 +39,8 @@ protected:
 
     // Makes the window (hidden, at the control's bounds) as a child of parent.
     virtual HWND CreateWindowHandle(HWND parent) = 0;
+    // The system's name of the window class made for the control, for a failure to make it.
+    virtual const char* WindowClassName() const { return "window"; }
     // The window exists and carries the control's bounds, visibility, state and font.
     virtual void HandleCreated() {}
     void CreateHandle(HWND parent);

@@ -156,6 +156,63 @@ TEST_F(FailureReportTest, TextListDumpHasNoOpeningAndEndsAtTheFirstUnreadableEle
     }
 }
 
+TEST_F(FailureReportTest, WalksDumpPutsEveryFieldBehindItsSeparatorAndNotesAsTheyStand)
+{
+    // Two walks over the same readable text: the first ends in its note, the second reads on.
+    core::RecordDump dump{"CurseShow", {}, core::DumpShape::Walks, {}};
+    dump.fields = {ReportValue::Held("Pics[0]", ReportKind::Text, 0x1000), ReportValue::Note("Pics[1][]: ERROR!"),
+                   ReportValue::Held("Text1[0]", ReportKind::Text, 0x9990), ReportValue::Note("Text2[0][]: ERROR!")};
+    const auto text = FailureReport(memory, core::ErrorHead("DLG6", "InvokeDialogue06", 359), LogPath)
+                          .Full(FixedStatus(), LayoutFailure(), 1, {}, dump);
+    EXPECT_NE(text.find("ParentWindow: 00000001,\r\nCurseShow:\r\n{,\r\n Pics[0]=\"Hello\"Pics[1][]: ERROR!,\r\n "
+                        "Text1[0]=ERROR!Text2[0][]: ERROR!}\r\n" +
+                        Closing),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(FailureReportTest, CountedListReadsTheCountAtEveryTestAndEndsWithItsFaultText)
+{
+    // A record: count, then a pointer to an array of text pointers. The count is read anew at each
+    // test, so a record whose count lies in unreadable memory stops the walk at once; an element
+    // whose array cannot be read spoils only its own value.
+    const auto record = [](int32_t count, uintptr_t array) {
+        std::vector<uint8_t> bytes(4);
+        std::memcpy(bytes.data(), &count, 4);
+        for (uint8_t b : Le(array))
+            bytes.push_back(b);
+        return bytes;
+    };
+    memory.Map(0x6000, Le(0x1000), false);
+    memory.Map(0x7000, record(1, 0x6000), false);
+    memory.Map(0x7100, record(2, 0x9990), false);
+    memory.Map(0x7200, record(-3, 0x6000), false);
+    const struct {
+        uintptr_t record;
+        std::string values;
+    } cases[] = {
+        {0x7000, "{Count=1,\r\n T[0]=\"Hello\",\r\n After=1}"},
+        {0x7100, "{Count=2,\r\n T[0]=ERROR!,\r\n T[1]=ERROR!,\r\n After=2}"},
+        {0x7200, "{Count=-3,\r\n After=-3}"},
+        {0x9990, "{Count=ERROR!T[0][]: ERROR!,\r\n After=ERROR!}"},
+    };
+    for (const auto& c : cases) {
+        core::RecordDump dump{"Rec", {ReportValue::Field("Count", ReportKind::Number, c.record, 0)}};
+        const auto walked = core::CountedListFields(
+            memory, c.record, 0,
+            [&](int32_t i) {
+                return std::vector<ReportValue>{ReportValue::Indirect("T[" + std::to_string(i) + "]", ReportKind::Text,
+                                                                      c.record, 4, i * intptr_t(sizeof(uintptr_t)))};
+            },
+            [](int32_t i) { return "T[" + std::to_string(i) + "][]: ERROR!"; });
+        dump.fields.insert(dump.fields.end(), walked.begin(), walked.end());
+        dump.fields.push_back(ReportValue::Field("After", ReportKind::Number, c.record, 0));
+        const auto text = FailureReport(memory, core::ErrorHead("DLG10", "InvokeDialogue10", 1), LogPath)
+                              .Full(FixedStatus(), LayoutFailure(), 1, {}, dump);
+        EXPECT_NE(text.find(",\r\nRec:\r\n" + c.values + "\r\n" + Closing), std::string::npos) << text;
+    }
+}
+
 TEST_F(FailureReportTest, LabelledDumpWritesEachLabelAsItStands)
 {
     // A record of a text, a buffer with its length (terminated, unterminated, unreadable) and a
