@@ -1,7 +1,7 @@
 // Figures of the file chooser's listing over a folder of 10,000 files (two extensions) and 20
 // sub-folders: a bare search walk of it, the call to the first painted list for it and for an empty
-// folder, and the re-listing after a filter change until the list has painted again. Each in ms
-// and as a ratio to the walk.
+// folder, and the re-listing after a filter change (to all files, and back to one extension) until
+// the list has painted again. Each in ms and as a ratio to the walk.
 #include <windows.h>
 
 #include <algorithm>
@@ -179,7 +179,7 @@ int main()
     // compares like with like.
     std::vector<double> walks;
     OpenChooser({empty.Path(), skin, {}});  // warm-up: classes, fonts, the first window of the process
-    std::vector<double> bigOpen, emptyOpen, relists;
+    std::vector<double> bigOpen, emptyOpen, relists, relistsSaved;
     for (int i = 0; i < 5; ++i) {
         walks.push_back(Walk(big.Path()));
         bigOpen.push_back(OpenChooser({big.Path(), skin, {}}));
@@ -188,8 +188,8 @@ int main()
     OpenChooser({big.Path(), skin, [&] {
                      for (int i = 0; i < 5; ++i) {
                          walks.push_back(Walk(big.Path()));
-                         relists.push_back(Relist(List, 1));  // all 10,000 files
-                         Relist(List, 0);
+                         relists.push_back(Relist(List, 1));       // "*.*": all 10,000 files, one search
+                         relistsSaved.push_back(Relist(List, 0));  // "*.sav": 5,000 files, two searches
                      }
                  }});
     const double walk = Median(walks);
@@ -201,8 +201,10 @@ int main()
     std::printf("  call to first painted list, empty folder:       %.1f ms\n", Median(emptyOpen));
     std::printf("  listing cost (the difference):                  %.1f ms (%.2fx the walk); goal <= 3x\n", listing,
                 listing / walk);
-    std::printf("  re-listing after a filter change (median of 5): %.1f ms (%.2fx the walk); goal <= 3x\n",
+    std::printf("  re-listing to \"*.*\" (10,000 files, median of 5): %.1f ms (%.2fx the walk); goal <= 3x\n",
                 Median(relists), Median(relists) / walk);
+    std::printf("  re-listing to \"*.sav\" (5,000 files, median of 5): %.1f ms (%.2fx the walk); goal <= 3x\n",
+                Median(relistsSaved), Median(relistsSaved) / walk);
     _RegGlobalTerminate(nullptr);
     return 0;
 }

@@ -51,17 +51,24 @@ FolderEntries ListFolder(const std::string& folder, int32_t fileTypes, const std
 {
     const CriticalErrorsOff quiet;
     FolderEntries entries;
+    const std::vector<std::string> patterns = core::MaskPatterns(mask);
+    // A pattern that matches every name finds what the folder pass finds: that search serves both.
+    const auto everyName = [](const std::string& pattern) { return pattern == "*.*" || pattern == "*"; };
+    const bool allFiles = std::any_of(patterns.begin(), patterns.end(), everyName);
     const uint32_t folderSet = core::FolderPassSet(fileTypes);
+    const uint32_t fileSet = core::FilePassSet(fileTypes);
+    std::vector<std::string> files;
     Search(folder + "\\*.*", [&](const std::string& name, uint32_t attributes) {
+        if (allFiles && core::TakenAsFile(attributes, fileSet))
+            files.push_back(name);
         if (!core::TakenAsFolder(name, attributes, folderSet))
             return;
         entries.names.push_back(name);
         entries.kinds += name == ".." ? '1' : '2';
     });
-
-    const uint32_t fileSet = core::FilePassSet(fileTypes);
-    std::vector<std::string> files;
-    for (const std::string& pattern : core::MaskPatterns(mask)) {
+    for (const std::string& pattern : patterns) {
+        if (allFiles)
+            break;
         Search(folder + "\\" + pattern, [&](const std::string& name, uint32_t attributes) {
             if (core::TakenAsFile(attributes, fileSet))
                 files.push_back(name);
