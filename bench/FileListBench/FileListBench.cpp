@@ -45,14 +45,6 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-std::string ProgramFolder()
-{
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string full(path, length);
-    return full.substr(0, full.find_last_of("\\/"));
-}
-
 // The list box's own procedure, counting the paints it ends.
 LRESULT CALLBACK PaintWatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -173,7 +165,7 @@ int main()
     for (int i = 0; i < 10000; ++i)
         big.Write("game " + std::to_string(i) + (i % 2 ? ".sav" : ".txt"), "");
     frametest::Folder empty;
-    const std::string skin = ProgramFolder() + "\\skin";
+    const std::string skin = frametest::ProgramFolder() + "\\skin";
 
     // The walk is taken again beside every measure, so that a machine whose load changes
     // compares like with like.
