@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "FirstPaint.h"
 #include "FrameTestDialog.h"
 #include "VudoVez1Api.h"
 
@@ -27,16 +28,15 @@ std::atomic<int64_t> LastPaint{0};
 
 int64_t Ticks()
 {
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now.QuadPart;
+    return bench::Now().QuadPart;
 }
 
 double Ms(int64_t from, int64_t to)
 {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return double(to - from) * 1000.0 / double(frequency.QuadPart);
+    LARGE_INTEGER a, b;
+    a.QuadPart = from;
+    b.QuadPart = to;
+    return bench::Seconds(a, b) * 1000;
 }
 
 double Median(std::vector<double> values)

@@ -109,13 +109,20 @@ void FrameContext::LoadStrips(ui::Form& form)
     for (size_t i = 0; i < profile_.strips.size(); ++i) {
         const StripFile& strip = profile_.strips[i];
         ui::Bitmap& bitmap = *strips_[i];
-        if (const std::optional<std::string> path = SkinFile(strip.file, strip.line))
-            bitmap.LoadFromFile(*path);
+        LoadSkinBitmap(bitmap, strip.file, strip.line);
         for (const char* name : strip.buttons) {
             ui::Image& button = form.Find<ui::Image>(name);
             PaintStripCell(button, bitmap, button.Enabled() ? StripCell::Normal : StripCell::Disabled);
         }
     }
+}
+
+bool FrameContext::LoadSkinBitmap(ui::Bitmap& bitmap, const std::string& fileName, int missingLine) const
+{
+    const std::optional<std::string> path = SkinFile(fileName, missingLine);
+    if (path)
+        bitmap.LoadFromFile(*path);
+    return path.has_value();
 }
 
 void FrameContext::KeepStripButton(const ui::Control& button, StripButtonSteps steps)
