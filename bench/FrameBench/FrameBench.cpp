@@ -45,14 +45,6 @@ double ProcessCpuSeconds()
     return double(ticks(kernel) + ticks(user)) / 1e7;
 }
 
-std::string ProgramFolder()
-{
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string full(path, length);
-    return full.substr(0, full.find_last_of("\\/"));
-}
-
 // Processor time per second of a loop that only waits as the dialog loop does, with no window:
 // what waking every few milliseconds costs by itself.
 double BareWaitCost()
@@ -218,7 +210,7 @@ int main()
     std::printf("frame benchmark (in process, %s)\n", sizeof(void*) == 8 ? "x86-64" : "i386");
     BareWait = BareWaitCost();
 
-    const std::string sampleSkin = ProgramFolder() + "\\skin";
+    const std::string sampleSkin = frametest::ProgramFolder() + "\\skin";
     const char* message = "[<POSITION=C>]The caravan has reached the river.\r\nIts goods are yours.";
     Measure({"text box (_InvokeDialogue01, two lines, sample skin)",
              [&] { _InvokeDialogue01(Host, message, sampleSkin.c_str(), 0); }});

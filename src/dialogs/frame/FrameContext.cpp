@@ -69,6 +69,16 @@ ui::Size FrameContext::LimitedClientSize(ui::Size client) const
             std::max(std::min(client.height, MaxClientHeight), MinClientSize)};
 }
 
+std::optional<std::string> FrameContext::SkinFile(const std::string& fileName, int messageLine) const
+{
+    const std::string path = SkinPath(fileName);
+    if (foundation::FileExists(path))
+        return path;
+    if (messageLine != Unlogged)
+        log_.Write(messageLine, "\tFile \"" + path + "\" not found.");
+    return std::nullopt;
+}
+
 void FrameContext::LoadTxtRes()
 {
     const std::string path = SkinPath(TxtResFile);
@@ -109,14 +119,10 @@ void FrameContext::LoadStrips(ui::Form& form)
 
 bool FrameContext::LoadSkinBitmap(ui::Bitmap& bitmap, const std::string& fileName, int missingLine) const
 {
-    const std::string path = SkinPath(fileName);
-    if (foundation::FileExists(path)) {
-        bitmap.LoadFromFile(path);
-        return true;
-    }
-    if (missingLine != Unlogged)
-        log_.Write(missingLine, "\tFile \"" + path + "\" not found.");
-    return false;
+    const std::optional<std::string> path = SkinFile(fileName, missingLine);
+    if (path)
+        bitmap.LoadFromFile(*path);
+    return path.has_value();
 }
 
 void FrameContext::KeepStripButton(const ui::Control& button, StripButtonSteps steps)
