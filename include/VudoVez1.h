@@ -94,6 +94,54 @@ VUDO_API void __cdecl _InvokeDialogue07(void* parentWindow, const Intro* intro, 
 VUDO_API void __cdecl _InvokeVORNMessageBox(void* parentWindow, const char* const* strings, const char* resDir,
                                             uint8_t playsnd);
 
+// Creature dialogs.
+#pragma pack(push, 1)
+// The recruit dialog's record: texts (null shows empty), numbers, the price of one creature and the
+// player's stock in seven resources, the number on offer; RecruitCount is written after the dialog.
+typedef struct CreatureRecruitRecord {
+    const char* Title;
+    const char* CreatureName;
+    const char* LowerText;
+    const char* SideText;
+    int32_t CreatureNumber;
+    int32_t Number1;
+    int32_t Number2;
+    int32_t Number3;
+    int32_t RangeLow;
+    int32_t RangeHigh;
+    int32_t Number4;
+    int32_t Number5;
+    int32_t Number6;
+    int32_t Cost[7];
+    int32_t Owned[7];
+    int32_t Available;
+    int32_t RecruitCount;
+} CreatureRecruitRecord;
+#pragma pack(pop)
+VUDO_OFFSET(CreatureRecruitRecord, Title, 0);
+VUDO_OFFSET(CreatureRecruitRecord, CreatureName, 4);
+VUDO_OFFSET(CreatureRecruitRecord, LowerText, 8);
+VUDO_OFFSET(CreatureRecruitRecord, SideText, 12);
+VUDO_OFFSET(CreatureRecruitRecord, CreatureNumber, 16);
+VUDO_OFFSET(CreatureRecruitRecord, Number1, 20);
+VUDO_OFFSET(CreatureRecruitRecord, Number2, 24);
+VUDO_OFFSET(CreatureRecruitRecord, Number3, 28);
+VUDO_OFFSET(CreatureRecruitRecord, RangeLow, 32);
+VUDO_OFFSET(CreatureRecruitRecord, RangeHigh, 36);
+VUDO_OFFSET(CreatureRecruitRecord, Number4, 40);
+VUDO_OFFSET(CreatureRecruitRecord, Number5, 44);
+VUDO_OFFSET(CreatureRecruitRecord, Number6, 48);
+VUDO_OFFSET(CreatureRecruitRecord, Cost, 52);
+VUDO_OFFSET(CreatureRecruitRecord, Owned, 80);
+VUDO_OFFSET(CreatureRecruitRecord, Available, 108);
+VUDO_OFFSET(CreatureRecruitRecord, RecruitCount, 112);
+VUDO_SIZE(CreatureRecruitRecord, 116);
+
+// The recruit dialog: 1 after OK, -1 after Cancel (RecruitCount 0), 0 when the terminate flag ended
+// it (RecruitCount: the count shown), -1000 when it failed before its loop had ended.
+VUDO_API int32_t __cdecl _InvokeDialogue03(void* parentWindow, CreatureRecruitRecord* record, const char* resDir,
+                                           uint8_t playsnd);
+
 #ifdef __cplusplus
 }
 #endif

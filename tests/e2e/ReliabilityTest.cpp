@@ -84,6 +84,11 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
     const Intro intro{picture.c_str(), 0};
     const char* const strings[] = {"First line", "Second line", nullptr};
     int32_t result = 0;
+    CreatureRecruitRecord recruit{};
+    recruit.Title = "Recruit";
+    recruit.Available = 5;
+    recruit.Cost[0] = 2;
+    recruit.Owned[0] = 7;
     const HWND parent = host.Handle();
     const auto callEach = [&] {
         HOST_EXPORT(_InvokeDialogue01)(parent, "A text", skin.Path(), 0);
@@ -92,6 +97,7 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
         HOST_EXPORT(_AboutVudovez1)(parent, skin.Path(), 0);
         HOST_EXPORT(_InvokeDialogue07)(parent, &intro, skin.Path(), 0);
         HOST_EXPORT(_InvokeVORNMessageBox)(parent, strings, skin.Path(), 0);
+        HOST_EXPORT(_InvokeDialogue03)(parent, &recruit, skin.Path(), 0);
     };
     // With the flag set, each call builds and shows its dialog, runs one pass and closes it.
     e2e::TerminateFlag() = 1;

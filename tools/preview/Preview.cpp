@@ -103,6 +103,35 @@ void OpenMessage(FARPROC proc, const Options& o)
     As<decltype(&_InvokeVORNMessageBox)>(proc)(o.host, strings, o.skin.c_str(), 1);
 }
 
+// A creature that needs gold and ore; the purse pays for fewer than the barracks offer.
+void OpenRecruit(FARPROC proc, const Options& o)
+{
+    CreatureRecruitRecord record{};
+    record.Title = "Recruit Pikemen";
+    record.CreatureName = "Pikeman";
+    record.LowerText = "Steady in the line, they hold a ford against riders twice their number.";
+    record.SideText = "The barracks of Highmoor have drilled a new company. Each pikeman asks for gold and a "
+                      "share of ore for his armour.";
+    record.CreatureNumber = 12;
+    record.Number1 = 4;
+    record.Number2 = 5;
+    record.Number3 = 10;
+    record.RangeLow = 1;
+    record.RangeHigh = 3;
+    record.Number4 = 4;
+    record.Number5 = 5;
+    record.Number6 = 14;
+    record.Cost[0] = 60;
+    record.Cost[5] = 2;
+    record.Owned[0] = 500;
+    record.Owned[5] = 30;
+    record.Owned[1] = 12;
+    record.Owned[6] = 20;
+    record.Available = 14;
+    const int32_t result = As<decltype(&_InvokeDialogue03)>(proc)(o.host, &record, o.skin.c_str(), 1);
+    std::printf("preview: the recruit dialog gave %d with %d recruited\n", int(result), int(record.RecruitCount));
+}
+
 enum class Kind { Dialog, ReportBox };
 
 struct Window {
@@ -119,6 +148,7 @@ const Window Windows[] = {
     {"about", "_AboutVudovez1", Kind::Dialog, OpenAbout},
     {"picture", "_InvokeDialogue07", Kind::Dialog, OpenPicture},
     {"message", "_InvokeVORNMessageBox", Kind::Dialog, OpenMessage},
+    {"creature-recruit", "_InvokeDialogue03", Kind::Dialog, OpenRecruit},
     {"mesbox", "_InvokeMesBox", Kind::ReportBox, OpenReportBox},
 };
 

@@ -165,6 +165,8 @@ struct DialogProfile {
     // The message sites whose messages are held back during the call and written by the
     // DeferredLogFlush step after the loop (the recruit dialog's deferred log); empty for the others.
     std::vector<int> deferredLines = {};
+    // The message sites written whatever "WriteErrLog" says (beside the INI and failure messages).
+    std::vector<int> alwaysLines = {};
 };
 
 // Every profile, in no particular order.

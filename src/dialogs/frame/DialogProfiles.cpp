@@ -69,7 +69,14 @@ const DialogProfile Profiles[] = {
       {"Btn3.bmp", {"Button1"}, 157},
       {"Btn4L.bmp", {"Button4L"}, 160}},
      SizeClamps::None, {20, Button1Bottom, 0, false}, {Result, Beep, DeferredLogFlush, Trim}, -1000, ReportForm::Short,
-     OkCancelKeys},
+     OkCancelKeys,
+     // Its own background instead of tiling; the strips between the pictures and the captions.
+     {BuildStep::IniReads, BuildStep::TxtRes, BuildStep::Content, BuildStep::Strips, BuildStep::OwnStep,
+      BuildStep::InputFlush, BuildStep::Version, BuildStep::Cursor, BuildStep::Place, BuildStep::Show},
+     WindowPlace::CentredOverHost,
+     // Missing files and lines, and the beep switched back on, are held back for the flush.
+     {114, 117, 121, 124, 127, 130, 133, 136, 139, 142, 145, 148, 151, 157, 160, 163, 165, 167, 169, 248, 338},
+     {110}},
     // Each key test stands alone: with the gift panel open both Button2 and Button8 may answer Enter.
     {"_InvokeDialogue04", "DLG4", "InvokeDialogue04", "Dialogue04", {338, 470, 476, 0, 0, 483, 1010, 1053, 1097},
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, TxtResFile,
