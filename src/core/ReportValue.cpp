@@ -26,15 +26,27 @@ ReportValue ReportValue::Constant(std::string name, int32_t value)
     return ReportValue(std::move(name), ReportKind::Number, Source::Constant, static_cast<uint32_t>(value), 0);
 }
 
+ReportValue ReportValue::ArrayElement(std::string name, uintptr_t record, intptr_t fieldOffset, int32_t index)
+{
+    ReportValue value(std::move(name), ReportKind::Element, Source::ArrayElement, record, fieldOffset);
+    value.index_ = index;
+    return value;
+}
+
 std::string ReportValue::Format(const HostMemory& memory) const
 {
     uintptr_t raw = value_;
+    if (source_ == Source::ArrayElement) {
+        const uintptr_t array = memory.ReadPointer(value_, offset_);
+        raw = memory.ReadPointer(array, intptr_t(index_) * intptr_t(sizeof(uintptr_t)));
+    }
     if (source_ == Source::Field) {
         switch (kind_) {
         case ReportKind::Address:
         case ReportKind::Text: raw = memory.ReadPointer(value_, offset_); break;
         case ReportKind::Number: raw = memory.Read32(value_, offset_); break;
         case ReportKind::ByteSwitch: raw = memory.Read8(value_, offset_); break;
+        case ReportKind::Element: raw = memory.ReadPointer(value_, offset_); break;
         }
     }
     switch (kind_) {
@@ -42,6 +54,7 @@ std::string ReportValue::Format(const HostMemory& memory) const
     case ReportKind::Text: return '"' + memory.ReadTextOrEmpty(raw) + '"';
     case ReportKind::Number: return std::to_string(static_cast<int32_t>(static_cast<uint32_t>(raw)));
     case ReportKind::ByteSwitch: return std::to_string(static_cast<int8_t>(static_cast<uint8_t>(raw)));
+    case ReportKind::Element: return raw ? '"' + memory.ReadText(raw) + '"' : std::string("NULL");
     }
     return {};
 }
@@ -52,6 +65,15 @@ std::vector<ReportValue> RecordFields(std::span<const RecordField> table, uintpt
     values.reserve(table.size());
     for (const RecordField& field : table)
         values.push_back(ReportValue::Field(field.name, field.kind, record, field.offset));
+    return values;
+}
+
+std::vector<ReportValue> TextArrayFields(const std::string& name, uintptr_t record, intptr_t fieldOffset,
+                                         int32_t count)
+{
+    std::vector<ReportValue> values;
+    for (int32_t i = 0; i < count; ++i)
+        values.push_back(ReportValue::ArrayElement(name + '[' + std::to_string(i) + ']', record, fieldOffset, i));
     return values;
 }
 
