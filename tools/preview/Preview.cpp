@@ -132,6 +132,68 @@ void OpenRecruit(FARPROC proc, const Options& o)
     std::printf("preview: the recruit dialog gave %d with %d recruited\n", int(result), int(record.RecruitCount));
 }
 
+int32_t __cdecl SampleControlClick(int32_t contorIndex, int32_t mouseButton, int32_t shiftState)
+{
+    std::printf("preview: OnControlClick(%d, %d, %d)\n", int(contorIndex), int(mouseButton), int(shiftState));
+    return 0;
+}
+
+int32_t __cdecl SampleSpecButton()
+{
+    std::printf("preview: SpecButtonPush()\n");
+    return 0;
+}
+
+// A griffin from the sample archive: ten rows under a header whose attack column is framed, six
+// icons of which one names no picture, an artefact with two copies, and the special button.
+void OpenCreatureInfo(FARPROC proc, const Options& o)
+{
+    const std::string picture = ArchivePicture("[LODPCX]", preview::GriffinPcx, "-1;-1");
+    std::string icons[6];
+    for (int i = 0; i < 5; ++i)
+        icons[i] = ArchivePicture("[LODPCX]", preview::IconPcx[i], "-1;-1");
+    icons[5] = "NONE";
+    const std::string artefact = ArchivePicture("[LODPCX]", preview::RingPcx, "-1;-1");
+    const char* txtProperties[8] = {"Flies over walls", "Strikes back twice", "Brave", "Keen sight",
+                                    "Loved by the sun", "Immune to fear"};
+    const char* iconSpecs[8] = {icons[0].c_str(), icons[1].c_str(), icons[2].c_str(),
+                                icons[3].c_str(), icons[4].c_str(), icons[5].c_str()};
+    const char* hints[8] = {"It ignores walls and moats.", "It answers every blow.", "Morale never falls.",
+                            "It sees the whole field.", "Stronger by day.", "Fear has no hold on it."};
+    const char* rowCaptions[16] = {"Level", "Attack", "Defence", "Damage", "Health", "Speed",
+                                   "Growth", "Upkeep", "Shots", "Value"};
+    const char* rows[16] = {"    3", "    8       8", "    8       9", "  5-10    5-10", "   25      25",
+                            "    6       8", "    7", "  200 gold", "    -", "  1,100", "", "", "", "", "", ""};
+    const char* empty[16] = {};
+    MonsterInfo info{};
+    info.Caption = "Royal Griffin";
+    info.Info = "Nests on the crags above the pass.";
+    info.Picture = picture.c_str();
+    info.PictureHint = "A royal griffin of the Crownhold eyries.";
+    info.TxtProperties = txtProperties;
+    info.IcoProperties = iconSpecs;
+    info.HintProperties = hints;
+    info.ColCaptions = "   Base    Now         ";
+    info.ColHint = "The creature's values, as born and as led now.";
+    info.RowCaptions = rowCaptions;
+    info.RowCaptionHints = empty;
+    info.Rows = rows;
+    info.RowHints = empty;
+    info.IcoPropertiesCount = 6;
+    info.ShowSpecButton = 1;
+    info.SpecButtonHint = "Dismiss the griffins.";
+    info.CurPropColLeft = 10;
+    info.CurPropColRight = 15;
+    info.ArtIcon = artefact.c_str();
+    info.ArtHint = "The Banner of the Eyrie";
+    info.ArtOutput = 1;
+    info.Flags = 1;
+    info.ArtCopy = 2;
+    info.SpecButtonPush = SampleSpecButton;
+    info.OnControlClick = SampleControlClick;
+    As<decltype(&_InvokeDialogue15)>(proc)(o.host, &info, o.skin.c_str(), 1);
+}
+
 enum class Kind { Dialog, ReportBox };
 
 struct Window {
@@ -149,6 +211,7 @@ const Window Windows[] = {
     {"picture", "_InvokeDialogue07", Kind::Dialog, OpenPicture},
     {"message", "_InvokeVORNMessageBox", Kind::Dialog, OpenMessage},
     {"creature-recruit", "_InvokeDialogue03", Kind::Dialog, OpenRecruit},
+    {"creature-info", "_InvokeDialogue15", Kind::Dialog, OpenCreatureInfo},
     {"mesbox", "_InvokeMesBox", Kind::ReportBox, OpenReportBox},
 };
 

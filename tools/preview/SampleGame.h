@@ -11,6 +11,10 @@ constexpr const char* SampleArchive = "VudoSample.lod";
 constexpr const char* LandscapePcx = "valley.pcx";  // 24-bit, 260 x 140
 constexpr const char* BannerPcx = "banner.pcx";     // 8-bit, 120 x 60
 constexpr const char* ShieldDef = "shield.def";     // one group, one frame, 64 x 72
+constexpr const char* GriffinPcx = "griffin.pcx";   // 24-bit, 58 x 64: a creature's portrait
+// 24-bit, 44 x 44 each: the property icons of the creature window, and its artefact.
+constexpr const char* IconPcx[] = {"icosword.pcx", "icowing.pcx", "icoheart.pcx", "icoeye.pcx", "icostar.pcx"};
+constexpr const char* RingPcx = "icoring.pcx";
 
 // Writes folder\Data\VudoSample.lod and, when the registry has no game yet, points "AppPath" at
 // folder. Returns false (with a message on stderr) when either fails.

@@ -176,7 +176,13 @@ const DialogProfile Profiles[] = {
      {KeyHandling::Delegating,
       {{EscKey, "Button4", {{Visible, "Panel1"}}},
        {EnterKey, "Button3", {{Visible, "Panel1"}}},
-       {EnterKey, "Button1", {}, true}}}},
+       {EnterKey, "Button1", {}, true}}},
+     // Its geometry in three parts: the width is cut before the table is laid out under it, the
+     // height before the controls that hang from the bottom.
+     {BuildStep::IniReads, BuildStep::OwnStep, BuildStep::TxtRes, BuildStep::Content, BuildStep::OwnStep,
+      BuildStep::SizeLimits, BuildStep::OwnStep, BuildStep::SizeLimits, BuildStep::OwnStep, BuildStep::Tiling,
+      BuildStep::Strips, BuildStep::InputFlush, BuildStep::Version, BuildStep::Draw, BuildStep::Cursor,
+      BuildStep::Place, BuildStep::Show}},
 };
 
 }
