@@ -89,6 +89,18 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
     recruit.Available = 5;
     recruit.Cost[0] = 2;
     recruit.Owned[0] = 7;
+    const char* const rows[16] = {"Level", "Attack"};
+    MonsterInfo creature{};
+    creature.Caption = "Griffin";
+    creature.TxtProperties = rows;
+    creature.IcoProperties = rows;
+    creature.HintProperties = rows;
+    creature.RowCaptions = rows;
+    creature.RowCaptionHints = rows;
+    creature.Rows = rows;
+    creature.RowHints = rows;
+    creature.IcoPropertiesCount = 0;
+    creature.ArtIcon = "NONE";
     const HWND parent = host.Handle();
     const auto callEach = [&] {
         HOST_EXPORT(_InvokeDialogue01)(parent, "A text", skin.Path(), 0);
@@ -98,6 +110,7 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
         HOST_EXPORT(_InvokeDialogue07)(parent, &intro, skin.Path(), 0);
         HOST_EXPORT(_InvokeVORNMessageBox)(parent, strings, skin.Path(), 0);
         HOST_EXPORT(_InvokeDialogue03)(parent, &recruit, skin.Path(), 0);
+        HOST_EXPORT(_InvokeDialogue15)(parent, &creature, skin.Path(), 0);
     };
     // With the flag set, each call builds and shows its dialog, runs one pass and closes it.
     e2e::TerminateFlag() = 1;

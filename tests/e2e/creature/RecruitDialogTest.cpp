@@ -6,6 +6,7 @@
 
 #include "BadHostMemory.h"
 #include "DialogHarness.h"
+#include "Driving.h"
 #include "HostLibrary.h"
 #include "RecruitSkin.h"
 #include "TestFiles.h"
@@ -13,22 +14,13 @@
 namespace {
 
 using namespace std::chrono_literals;
+using e2e::Key;
+using e2e::Settle;
 using e2e::Snapshot;
-
-void Settle()
-{
-    std::this_thread::sleep_for(250ms);
-}
 
 void Click(HWND dialog, POINT at)
 {
     e2e::PostClick(dialog, at.x, at.y);
-}
-
-void Key(HWND dialog, WPARAM key)
-{
-    e2e::PostKey(dialog, key, true);
-    e2e::PostKey(dialog, key, false);
 }
 
 class Recruit : public ::testing::Test {
@@ -50,7 +42,10 @@ protected:
     e2e::RecruitSkin skin;
 };
 
-TEST_F(Recruit, SmokeMaximumThenOkRecruitsWhatTheStockAllows)
+// The cases that also run against the 32-bit product.
+using SmokeRecruit = Recruit;
+
+TEST_F(SmokeRecruit, MaximumThenOkRecruitsWhatTheStockAllows)
 {
     CreatureRecruitRecord record = e2e::PlainRecord(5);
     record.Cost[0] = 3;
@@ -64,7 +59,7 @@ TEST_F(Recruit, SmokeMaximumThenOkRecruitsWhatTheStockAllows)
     EXPECT_EQ(record.RecruitCount, 2);
 }
 
-TEST_F(Recruit, SmokeUnreadableRecordEndsInTheShortReport)
+TEST_F(SmokeRecruit, UnreadableRecordEndsInTheShortReport)
 {
     int32_t result = 0;
     const std::string report = e2e::FailureReportOf([&] {
@@ -354,15 +349,7 @@ TEST_F(Recruit, UnwritableCountIsReportedAndTheResultAlreadyTakenReturned)
     skin.Ini("WriteErrLog=0\r\n");
     int32_t result = 0;
     const std::string report = e2e::FailureReportOf([&] {
-        std::thread esc([&] {
-            HWND dialog = nullptr;
-            for (int i = 0; i < 500 && !dialog; ++i) {
-                std::this_thread::sleep_for(20ms);
-                dialog = FindWindowExA(host.Handle(), nullptr, "VudoVez1.Form", e2e::RecruitCaption);
-            }
-            Settle();
-            Key(dialog, VK_ESCAPE);
-        });
+        std::thread esc([&] { Key(e2e::WaitForDialog(host.Handle(), e2e::RecruitCaption), VK_ESCAPE); });
         result = HOST_EXPORT(_InvokeDialogue03)(host.Handle(), page, skin.Path(), 0);
         esc.join();
     });
