@@ -126,6 +126,15 @@ bool WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         }
         result = DefaultHandling(message, wParam, lParam);
         return true;
+    case WM_CHAR:
+        // The Tab that moved the focus leaves no character behind in the control it left.
+        if (wParam == VK_TAB && tabStop_) {
+            if (Form* form = OwnerForm(); form && form->TabNavigation()) {
+                result = 0;
+                return true;
+            }
+        }
+        return false;
     case WM_SETFOCUS:
         if (Form* form = OwnerForm())
             form->FocusArrived(*this, HWND(wParam));

@@ -15,6 +15,10 @@ public:
     HWND Handle() const { return hwnd_; }
     bool HandleAllocated() const { return hwnd_ != nullptr; }
 
+    // Whether Tab may stop here (see Form::SetTabNavigation); system controls are tab stops.
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+
     bool Focused() const;
     void SetFocus();
 
@@ -68,6 +72,7 @@ private:
     HWND hwnd_ = nullptr;
     bool subclassed_ = false;
     ui::Font appliedFont_;
+    bool tabStop_ = false;
 };
 
 }

@@ -31,15 +31,7 @@ const std::string LogPath = HostFolder() + "\\VudoVez1.dll_Errors.log";
 
 std::string ReadLog()
 {
-    std::string text;
-    if (FILE* file = fopen(LogPath.c_str(), "rb")) {
-        char buffer[4096];
-        size_t got;
-        while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
-            text.append(buffer, got);
-        fclose(file);
-    }
-    return text;
+    return frametest::ReadFile(LogPath);
 }
 
 bool BeepOn()

@@ -51,10 +51,30 @@ void FrameTestDialog::BuildContent(dialogs::FrameContext& frame)
         OnContent(*this, frame);
 }
 
-void FrameTestDialog::TakeResult(dialogs::FrameContext&)
+void FrameTestDialog::TakeResult(dialogs::FrameContext& frame)
 {
+    if (OnResult)
+        OnResult(*this, frame);
     if (ResultTarget)
         *ResultTarget = Choice;
+}
+
+void FrameTestDialog::BuildOwnStep(int part, dialogs::FrameContext& frame)
+{
+    if (OnOwnStep)
+        OnOwnStep(*this, frame, part);
+}
+
+void FrameTestDialog::Draw(dialogs::FrameContext& frame)
+{
+    if (OnDraw)
+        OnDraw(*this, frame);
+}
+
+void FrameTestDialog::PlaceWindow(dialogs::FrameContext& frame)
+{
+    if (OnPlaceWindow)
+        OnPlaceWindow(*this, frame);
 }
 
 dialogs::DialogCall TestCall(HWND parent, const char* resDir, uint8_t playsnd, int width, int height)
@@ -128,6 +148,14 @@ std::string CloseReportBox(int timeoutMs)
     return text;
 }
 
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
 Folder::Folder()
 {
     char temp[MAX_PATH];
@@ -157,10 +185,7 @@ void Folder::Write(const std::string& name, const std::string& text) const
 
 std::string Folder::Read(const std::string& name) const
 {
-    std::ifstream in(File(name), std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
+    return ReadFile(File(name));
 }
 
 }
