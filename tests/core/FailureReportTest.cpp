@@ -41,6 +41,16 @@ std::vector<uint8_t> Le(uintptr_t value)
     return bytes;
 }
 
+// An array of pointers as the host lays it out.
+std::vector<uint8_t> Pointers(std::initializer_list<uintptr_t> list)
+{
+    std::vector<uint8_t> bytes;
+    for (uintptr_t pointer : list)
+        for (uint8_t b : Le(pointer))
+            bytes.push_back(b);
+    return bytes;
+}
+
 class FailureReportTest : public testing::Test {
 protected:
     FailureReportTest()
@@ -128,16 +138,9 @@ TEST_F(FailureReportTest, TextListDumpHasNoOpeningAndEndsAtTheFirstUnreadableEle
 {
     // Arrays of text pointers: ended by null; with a bad text; running into unreadable memory;
     // and no array at all.
-    const auto pointers = [](std::initializer_list<uintptr_t> list) {
-        std::vector<uint8_t> bytes;
-        for (uintptr_t pointer : list)
-            for (uint8_t b : Le(pointer))
-                bytes.push_back(b);
-        return bytes;
-    };
-    memory.Map(0x6000, pointers({0x1000, 0x2000, 0}), false);
-    memory.Map(0x7000, pointers({0x9990, 0x1000, 0}), false);
-    memory.Map(0x8000, pointers({0x1000, 0x1000}), false);
+    memory.Map(0x6000, Pointers({0x1000, 0x2000, 0}), false);
+    memory.Map(0x7000, Pointers({0x9990, 0x1000, 0}), false);
+    memory.Map(0x8000, Pointers({0x1000, 0x1000}), false);
     const struct {
         uintptr_t array;
         std::string values;
@@ -268,20 +271,13 @@ TEST_F(FailureReportTest, LabelledDumpWritesEachLabelAsItStands)
 
 TEST_F(FailureReportTest, FixedLengthTextArraysAreReadThroughTheirFieldElementByElement)
 {
-    const auto pointers = [](std::initializer_list<uintptr_t> list) {
-        std::vector<uint8_t> bytes;
-        for (uintptr_t pointer : list)
-            for (uint8_t b : Le(pointer))
-                bytes.push_back(b);
-        return bytes;
-    };
     // Records whose field points at: an array with a null, a bad and a good text; an array that
     // runs into unreadable memory after two elements; nothing; and a record that is unreadable.
-    memory.Map(0x6000, pointers({0x1000, 0, 0x9990, 0x2000}), false);
-    memory.Map(0x7000, pointers({0x2000, 0x1000}), false);
-    memory.Map(0x3000, pointers({0, 0x6000}), false);
-    memory.Map(0x3100, pointers({0, 0x7000}), false);
-    memory.Map(0x3200, pointers({0, 0}), false);
+    memory.Map(0x6000, Pointers({0x1000, 0, 0x9990, 0x2000}), false);
+    memory.Map(0x7000, Pointers({0x2000, 0x1000}), false);
+    memory.Map(0x3000, Pointers({0, 0x6000}), false);
+    memory.Map(0x3100, Pointers({0, 0x7000}), false);
+    memory.Map(0x3200, Pointers({0, 0}), false);
     const intptr_t field = sizeof(uintptr_t);
     const struct {
         uintptr_t record;
