@@ -187,6 +187,40 @@ TEST_F(InfoWindow, PictureFramesSlotAndColumnFrameAreDrawnWhereTheLayoutPutsThem
     });
 }
 
+TEST_F(InfoWindow, HintLineFollowsThePointerAndTheMarkAddsItsLine)
+{
+    std::string lines;
+    for (int i = 0; i < 81; ++i)
+        lines += "marked\r\n";
+    e2e::WriteWholeFile(skin.File("TxtRes.txt"), lines);
+    InfoRecord record;
+    record.rowHints[0] = "WWWWWWWWWWWWWWWW";
+    record.info.Picture = face.c_str();
+    record.info.PictureHint = "WW";
+    record.info.ArtIcon = icon.c_str();
+    record.info.ArtHint = "WW";
+    record.info.ArtOutput = 1;
+    const COLORREF ink = RGB(0xDA, 0xC5, 0x4E);
+    Open(record, [&](HWND dialog) {
+        Settle();
+        const SIZE size = e2e::ClientSize(dialog);
+        const RECT hint{10, size.cy - 23, size.cx - 6, size.cy - 10};
+        EXPECT_EQ(e2e::InkWidth(e2e::Snapshot(dialog), ink, hint), 0) << "empty at the start";
+        e2e::Hover(dialog, {172, 55});
+        const int value = e2e::InkWidth(e2e::Snapshot(dialog), ink, hint);
+        EXPECT_GT(value, 0) << "the value's own hint";
+        e2e::Hover(dialog, {30, 22});
+        EXPECT_EQ(e2e::InkWidth(e2e::Snapshot(dialog), ink, hint), 0) << "the caption clears it";
+        e2e::Hover(dialog, {40, 60});
+        const int picture = e2e::InkWidth(e2e::Snapshot(dialog), ink, hint);
+        EXPECT_GT(picture, 0);
+        EXPECT_LT(picture, value) << "the picture's hint";
+        e2e::Hover(dialog, {60, 150});
+        EXPECT_GT(e2e::InkWidth(e2e::Snapshot(dialog), ink, hint), 2 * picture) << "with \" (marked)\"";
+        e2e::TerminateFlag() = 1;
+    });
+}
+
 TEST_F(InfoWindow, HeaderWiderThanTheLimitIsCutTo800AndLogged)
 {
     InfoRecord record;

@@ -257,6 +257,36 @@ TEST_F(Recruit, CellsShowTheButtonsStatesAndTheFreeResourcesAreHatched)
     EXPECT_EQ(record.RecruitCount, 4);
 }
 
+TEST_F(Recruit, HintLineShowsTheLineOfWhatThePointerIsOverAndKeepsItWhereTheFileLacksOne)
+{
+    // Twenty lines, line i of i + 1 letters, so the hint's width tells the line.
+    std::string lines;
+    for (int i = 0; i < 20; ++i)
+        lines += std::string(size_t(i) + 1, 'W') + "\r\n";
+    e2e::WriteWholeFile(skin.File("TxtRes.txt"), lines);
+    CreatureRecruitRecord record = e2e::PlainRecord(3);
+    const COLORREF ink = RGB(0xDA, 0xC5, 0x4E);
+    const RECT hint{10, 491, 630, 504};
+    Open(record, [&](HWND dialog) {
+        Settle();
+        const int line0 = e2e::InkWidth(Snapshot(dialog), ink, hint);
+        EXPECT_GT(line0, 0) << "line 0 at the start";
+        e2e::Hover(dialog, e2e::MaxAt);
+        const int line18 = e2e::InkWidth(Snapshot(dialog), ink, hint);
+        EXPECT_GT(line18, 10 * line0) << "the maximum button's line 18";
+        e2e::Hover(dialog, {e2e::PanelLeft[0] + 40, e2e::PanelTop + 30});
+        EXPECT_EQ(e2e::InkWidth(Snapshot(dialog), ink, hint), line18) << "line 42 is missing: the hint stays";
+        e2e::Hover(dialog, {60, 60});
+        EXPECT_EQ(e2e::InkWidth(Snapshot(dialog), ink, hint), line0) << "over the background: line 0";
+        e2e::Hover(dialog, e2e::MinusAt);
+        EXPECT_EQ(e2e::InkWidth(Snapshot(dialog), ink, hint), line0) << "a disabled minus lets the background have it";
+        e2e::Hover(dialog, e2e::PlusAt);
+        EXPECT_GT(e2e::InkWidth(Snapshot(dialog), ink, hint), line18) << "the plus button's line 19";
+        e2e::TerminateFlag() = 1;
+    });
+    EXPECT_EQ(e2e::ReadLog().find("line 42"), std::string::npos) << "a missing hint line is not logged";
+}
+
 TEST_F(Recruit, EmptySkinLogsTwoMessagesAtOnceAndTheRestAfterTheLoopInOrder)
 {
     e2e::TempFolder empty;
