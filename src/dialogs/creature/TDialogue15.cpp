@@ -235,12 +235,10 @@ void TDialogue15::ReadOwnSection(int, const ui::IniFile& ini, FrameContext& fram
     BorderColor2 = ini.ReadInteger(section, "BorderColor2", 0x808080);
     const int ppi = form_->PixelsPerInch();
     // Each group starts from its target's font, so what it leaves unset stays as the groups before made it.
-    const auto group = [&](const FontGroup& g, ui::Control& target, auto&&... copies) {
+    const auto group = [&](const FontGroup& g, ui::Control& target) {
         ui::Font font = target.Font();
         frame.ReadFontGroup(ini, g, font, ppi);
         target.SetFont(font);
-        (copies->SetFont(font), ...);
-        return font;
     };
     ui::Font plain = form_->Font();
     frame.ReadFontGroup(ini, {"", ""}, plain, ppi);
