@@ -4,11 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "core/ErrorHead.h"
-#include "dialogs/frame/CallbackGuard.h"
 #include "dialogs/frame/DialogForm.h"
 #include "dialogs/frame/FrameContext.h"
-#include "dialogs/frame/ReportDelivery.h"
 #include "dialogs/frame/StripButton.h"
 #include "foundation/ArchivePicture.h"
 #include "foundation/ArchiveReader.h"
@@ -23,9 +20,7 @@
 #include "ui/Image.h"
 #include "ui/IniFile.h"
 #include "ui/Label.h"
-#include "ui/MessagePump.h"
 #include "ui/Panel.h"
-#include "ui/Screen.h"
 #include "ui/StoredControl.h"
 
 namespace dialogs {
@@ -36,9 +31,6 @@ using ui::Alignment;
 using ui::ControlClass;
 using ui::TextLayout;
 using T = TDialogue15;
-
-// The strips in the profile's order.
-enum Strip : size_t { OkStrip, CancelStrip, SpecStrip };
 
 constexpr ui::StoredProps Centred(int tag, std::string_view caption = {})
 {
@@ -137,28 +129,6 @@ const ui::StoredControl<T> Controls[] = {
 constexpr int Button1HintMissing = 226, MarkHintMissing = 233, ArtLabelMissing = 240;
 constexpr int EmptyIconMissing = 256, MarkMissing = 272;
 constexpr int PictureLoaderFailed = 776, PictureMissing = 798, PictureEmpty = 807;
-constexpr int ArtSlotMissing = 1327;
-// Handler messages.
-constexpr int SpecButtonPushMissing = 1712, QuestionOffMissing = 1733, QuestionOnMissing = 1742,
-              MarkSuffixMissing = 1900;
-constexpr int Button2DownReport = 1657, Button2UpReport = 1699, CaptionReport = 1824, ArtImageReport = 1866;
-
-constexpr int RowCount = 16;
-constexpr int IconCount = 8;
-constexpr int RowPitch = 16;
-// A column of blanks wider than any window: a host's column number beyond it is cut there.
-constexpr int MostBlanks = 1000;
-
-const char* const NoArtefact = "NONE";
-
-int Right(const ui::Control& c) { return c.Left() + c.Width(); }
-int Bottom(const ui::Control& c) { return c.Top() + c.Height(); }
-
-int32_t MouseButtonNumber(ui::MouseButton button)
-{
-    return button == ui::MouseButton::Left ? 0 : button == ui::MouseButton::Right ? 1 : 2;
-}
-
 // The hatched square that stands for a missing frame or mark.
 void DrawPlaceholder(ui::Canvas& canvas, int size, int32_t colour)
 {
@@ -423,300 +393,5 @@ void TDialogue15::LoadCreaturePicture(FrameContext& frame)
         }
 }
 
-// Geometry up to the window's width, which the frame then cuts to its limit.
-void TDialogue15::PlaceHeader()
-{
-    CaptionLabel->SetBounds(16, 16, CaptionLabel->Width(), 16);
-    BMP->SetBounds(CaptionLabel->Left() + 1, Bottom(*CaptionLabel) + 3, BMP->Width(), BMP->Height());
-    ArtLabel->SetBounds(BMP->Left(), Bottom(*BMP) + 3, BMP->Width(), ArtLabel->Height());
-    ArtImage->SetBounds(BMP->Left() + (BMP->Width() - ArtImage->Width()) / 2, Bottom(*ArtLabel) + 3,
-                        ArtImage->Width(), ArtImage->Height());
-    Marc1->SetBounds(ArtImage->Left(), ArtImage->Top(), Marc1->Width(), Marc1->Height());
-    ArtCopyLabel->SetBounds(ArtImage->Left() + 4, Bottom(*ArtImage) - ArtCopyLabel->Height() - 2,
-                            ArtCopyLabel->Width(), ArtCopyLabel->Height());
-    // Every row keeps its place, hidden or not.
-    for (int k = 0; k < RowCount; ++k)
-        LabelChar[k]->SetBounds(Right(*BMP) + 4, k == 0 ? BMP->Top() + 14 : Bottom(*LabelChar[k - 1]),
-                                LabelChar[k]->Width(), RowPitch);
-    LabelColumns->SetBounds(Right(*LabelChar[0]), BMP->Top(), LabelColumns->Width(), 14);
-    form_->SetClientSize(Right(*LabelColumns) + 16, form_->ClientHeight());
-}
-
-// The values under the header, the icon grid and the info text, up to the window's height.
-void TDialogue15::PlaceTableAndIcons()
-{
-    for (int k = 0; k < RowCount; ++k)
-        Value[k]->SetBounds(LabelColumns->Left(), LabelChar[k]->Top(), LabelColumns->Width(), LabelChar[k]->Height());
-    IconTop = Bottom(*ArtImage) + 5;
-    // Rows beside the picture column never push the icons down.
-    for (int k = 0; k < RowCount; ++k) {
-        if (!Value[k]->Visible())
-            continue;
-        TableBottom = Bottom(*LabelChar[k]);
-        if (k >= 7)
-            IconTop = std::max(IconTop, Bottom(*LabelChar[k]));
-    }
-    const int width = form_->ClientWidth();
-    for (int row = 0; row < IconCount / 2; ++row) {
-        ui::Image& left = *Ico[2 * row];
-        ui::Image& right = *Ico[2 * row + 1];
-        const int top = row == 0 ? IconTop : Bottom(*Ico[2 * row - 2]) + 2;
-        left.SetBounds(BMP->Left(), top, left.Width(), left.Height());
-        right.SetBounds((width - 32) / 2, top, right.Width(), right.Height());
-    }
-    for (int i = iconCount_; i < IconCount; ++i) {
-        Ico[i]->Hide();
-        LabelIco[i]->Hide();
-    }
-    // Under the last used row of the grid.
-    const int infoTop = iconCount_ == 0 ? Ico[0]->Top() + 3 : Bottom(*Ico[2 * ((iconCount_ - 1) / 2)]) + 3;
-    LabelInfo->SetBounds(BMP->Left(), infoTop, width - 32 - Button1->Width() - Button2->Width() - 6,
-                         Button1->Height() + 4);
-    form_->SetClientSize(width, Bottom(*LabelInfo) + 38);
-}
-
-// Everything placed from the window's final size, and the confirmation panel.
-void TDialogue15::PlaceRest()
-{
-    const int width = form_->ClientWidth();
-    const int height = form_->ClientHeight();
-    for (int row = 0; row < IconCount / 2; ++row) {
-        ui::Image& a = *Ico[2 * row];
-        ui::Image& c = *Ico[2 * row + 1];
-        LabelIco[2 * row]->SetBounds(Right(a) + 3, a.Top(), c.Left() - (Right(a) + 3) - 2, a.Height());
-        LabelIco[2 * row + 1]->SetBounds(Right(c) + 3, c.Top(), width - (Right(c) + 3) - 16, c.Height());
-    }
-    CaptionLabel->SetWidth(width - 32);
-    HintLabel->SetBounds(10, height - HintLabel->Height() - 10, width - 16, HintLabel->Height());
-    Button1->SetBounds(width - Button1->Width() - 16, LabelInfo->Top() + 2, Button1->Width(), Button1->Height());
-    Button2->SetBounds(Button1->Left() - Button2->Width() - 1, Button1->Top(), Button2->Width(), Button2->Height());
-    MainPanel->SetBounds(0, 0, width, height);
-    BG->SetBounds(0, 0, width, height);
-    Panel1->SetColor(form_->Color());
-    Panel1->SetBounds((width - 300) / 2, (height - 150) / 2, 300, 150);
-    Button3->SetBounds(60, Panel1->Height() - Button3->Height() - 20, Button3->Width(), Button3->Height());
-    Button4->SetBounds(Panel1->Width() - Button4->Width() - 60, Button3->Top(), Button4->Width(), Button4->Height());
-    BG1->SetBounds(0, 0, Panel1->Width(), Panel1->Height());
-    Label19->SetBounds(20, 20, Panel1->Width() - 40, Button3->Top() - 25);
-}
-
-void TDialogue15::Draw(FrameContext& frame)
-{
-    ui::Canvas& canvas = BG->Canvas();
-    canvas.Brush().style = ui::BrushStyle::Clear;
-    canvas.Pen() = {BorderColor0, ui::PenStyle::Solid, 1};
-    canvas.Rectangle(BMP->Left() - 1, BMP->Top() - 1, Right(*BMP) + 2, Bottom(*BMP) + 2);
-    canvas.Pen().color = BorderColor1;
-    canvas.Rectangle(BMP->Left() - 2, BMP->Top() - 2, Right(*BMP) + 1, Bottom(*BMP) + 1);
-
-    const std::string slot = frame.SkinPath("Panel7.bmp");
-    if (foundation::FileExists(slot)) {
-        ArtSlotBmp->LoadFromFile(slot);
-        const int w = ArtSlotBmp->Width();
-        const int h = ArtSlotBmp->Height();
-        canvas.CopyRect({ArtImage->Left(), ArtImage->Top(), ArtImage->Left() + w, ArtImage->Top() + h},
-                        ArtSlotBmp->Canvas(), {0, 0, w, h});
-    } else {
-        frame.Log().Write(ArtSlotMissing, "\tFile \"" + slot + "\" not found.");
-    }
-    DrawColumnFrame();
-}
-
-// The framed column: from half a character before column CurPropColLeft to the last pixel of
-// column CurPropColRight - 1, from the header down to the last shown row.
-void TDialogue15::DrawColumnFrame()
-{
-    const foundation::ProcessHostMemory memory;
-    const uintptr_t at = foundation::HostAddress(info_);
-    const auto blanks = [&](size_t offset) {
-        return std::string(size_t(std::clamp(memory.ReadInt32(at, intptr_t(offset)), 0, MostBlanks)), ' ');
-    };
-    const std::string leftBlanks = blanks(offsetof(MonsterInfo, CurPropColLeft));
-    const std::string rightBlanks = blanks(offsetof(MonsterInfo, CurPropColRight));
-    ui::Canvas& canvas = BG->Canvas();
-    canvas.SetFont(Value[0]->Font());
-    canvas.Brush().style = ui::BrushStyle::Clear;
-    canvas.Pen() = {BorderColor2, ui::PenStyle::Dot, 1};
-    const std::string& header = LabelColumns->Caption();
-    // An empty header has no character to take half of.
-    const int half = header.empty() ? 0 : canvas.TextWidth(header) / (2 * int(header.size()));
-    const int right = Value[0]->Left() + canvas.TextWidth(rightBlanks) - 1;
-    const int left = Value[0]->Left() + canvas.TextWidth(leftBlanks) - half;
-    canvas.Rectangle(left, LabelColumns->Top(), right, TableBottom);
-}
-
-bool TDialogue15::CallHost(const char* handler, int line, std::string_view callee, uintptr_t callback,
-                           const std::vector<core::ReportValue>& arguments, const std::function<int32_t()>& call,
-                           int32_t& result)
-{
-    inHostCall_ = true;
-    MainPanel->SetEnabled(false);
-    CallbackGuard guard;
-    const bool returned = guard.Run([&] { result = call(); });
-    if (!returned)
-        ReportCallbackFailure(core::ErrorHead("DLG15", handler, line), frame_.Log().LogPath(), guard.Failure(), callee,
-                              callback, arguments);
-    MainPanel->SetEnabled(true);
-    inHostCall_ = false;
-    return returned;
-}
-
-void TDialogue15::ControlClick(int32_t contorIndex, ui::MouseButton button, ui::ShiftState shift, const char* handler,
-                               int line)
-{
-    if (!onControlClick_ || Done || inHostCall_)
-        return;
-    const int32_t mouseButton = MouseButtonNumber(button);
-    const int32_t shiftState = int32_t(unsigned(shift) & 0x7F);
-    const OnControlClickFn callback = onControlClick_;
-    int32_t result = 1;
-    CallHost(handler, line, "MonsterInfo.OnControlClick(ContorIndex,MouseButton,ShiftState)=",
-             reinterpret_cast<uintptr_t>(callback),
-             {core::ReportValue::Constant("ContorIndex", contorIndex),
-              core::ReportValue::Constant("MouseButton", mouseButton),
-              core::ReportValue::Constant("ShiftState", shiftState)},
-             [&] { return callback(contorIndex, mouseButton, shiftState); }, result);
-    // A failed call leaves the result at 1: the window closes after its report.
-    if (result == 1)
-        Done = 1;
-}
-
-void TDialogue15::CaptionLabelMouseDown(ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int, int)
-{
-    ControlClick(sender.Tag(), button, shift, "TDialogue15::CaptionLabelMouseDown", CaptionReport);
-}
-
-void TDialogue15::Button2MouseDown(ui::Control&, ui::MouseButton button, ui::ShiftState shift, int, int)
-{
-    if (button == ui::MouseButton::Left)
-        PaintStripCell(*Button2, frame_.Strip(SpecStrip), StripCell::Pressed);
-    else
-        ControlClick(Button2->Tag(), button, shift, "TDialogue15::Button2MouseDown", Button2DownReport);
-}
-
-void TDialogue15::Button2MouseUp(ui::Control&, ui::MouseButton button, ui::ShiftState, int, int)
-{
-    if (button != ui::MouseButton::Left)
-        return;
-    PaintStripCell(*Button2, frame_.Strip(SpecStrip), StripCell::Normal);
-    ui::ProcessMessages();
-    frame_.Click();
-    // The queue may have closed the window, or be inside another host call, meanwhile.
-    if (Done || inHostCall_)
-        return;
-    if (!specButtonPush_) {
-        frame_.Log().WriteText(core::ErrorHead("DLG15", "TDialogue15::Button2MouseUp", SpecButtonPushMissing) +
-                               "\t SpecButtonPush=NULL");
-        return;
-    }
-    const SpecButtonPushFn callback = specButtonPush_;
-    int32_t result = 0;
-    if (CallHost("TDialogue15::Button2MouseUp", Button2UpReport, "SpecButtonPush()=",
-                 reinterpret_cast<uintptr_t>(callback), {}, [&] { return callback(); }, result) &&
-        result == 1)
-        Done = 1;
-}
-
-void TDialogue15::ArtImageMouseDown(ui::Control&, ui::MouseButton button, ui::ShiftState shift, int, int)
-{
-    if (button != ui::MouseButton::Left)
-        ControlClick(ArtImage->Tag(), button, shift, "TDialogue15::ArtImageMouseDown", ArtImageReport);
-}
-
-void TDialogue15::Marc1MouseDown(ui::Control&, ui::MouseButton button, ui::ShiftState shift, int, int)
-{
-    ArtImageMouseDown(*ArtImage, button, shift, 0, 0);
-}
-
-void TDialogue15::ArtImageMouseUp(ui::Control& sender, ui::MouseButton button, ui::ShiftState, int, int)
-{
-    if (button != ui::MouseButton::Left || &sender != ArtImage || Done)
-        return;
-    const foundation::ProcessHostMemory memory;
-    const uintptr_t at = foundation::HostAddress(info_);
-    if (memory.ReadTextOrEmpty(memory.ReadPointer(at, offsetof(MonsterInfo, ArtIcon))) == NoArtefact ||
-        !(memory.ReadInt32(at, offsetof(MonsterInfo, Flags)) & 1))
-        return;
-    ui::ProcessMessages();
-    frame_.Click();
-    if (Done || Panel1->Visible())
-        return;
-    OpenConfirmation();
-}
-
-void TDialogue15::OpenConfirmation()
-{
-    POINT centre{Panel1->Left() + Panel1->Width() / 2, Panel1->Top() + Panel1->Height() / 2};
-    ClientToScreen(form_->Handle(), &centre);
-    // Anywhere on the desktop's monitors, but for the first row and column of the whole desktop.
-    if (centre.x <= GetSystemMetrics(SM_XVIRTUALSCREEN) || centre.y <= GetSystemMetrics(SM_YVIRTUALSCREEN) ||
-        !MonitorFromPoint(centre, MONITOR_DEFAULTTONULL))
-        return;
-    const bool markShown = Marc1->Visible();
-    const size_t question = markShown ? 100 : 102;
-    if (question < frame_.TxtRes().size())
-        Label19->SetCaption(frame_.TxtRes()[question]);
-    else
-        frame_.Log().WriteText(core::ErrorHead("DLG15", "TDialogue15::ArtImageMouseUp",
-                                               markShown ? QuestionOnMissing : QuestionOffMissing) +
-                               "\tLine #" + std::to_string(question) + " in \"" + frame_.SkinPath(frame_.TxtResFile) +
-                               "\" not found.");
-    Panel1->Show();
-    MainPanel->SetEnabled(false);
-    ui::Screen::Instance().SetCursor(-2);
-}
-
-// Yes and no let queued messages run first; they act only while the panel still shows.
-void TDialogue15::Confirm()
-{
-    if (!Panel1->Visible() || Done)
-        return;
-    Panel1->Hide();
-    Marc1->SetVisible(!Marc1->Visible());
-    foundation::ProcessHostMemory memory;
-    const uintptr_t at = foundation::HostAddress(info_);
-    const int32_t output = memory.ReadInt32(at, offsetof(MonsterInfo, ArtOutput));
-    memory.Write32(at, offsetof(MonsterInfo, ArtOutput), output == 0 ? 1u : 0u);
-    MainPanel->SetEnabled(true);
-}
-
-void TDialogue15::Refuse()
-{
-    if (!Panel1->Visible())
-        return;
-    Panel1->Hide();
-    MainPanel->SetEnabled(true);
-}
-
-void TDialogue15::BGMouseMove(ui::Control&, ui::ShiftState, int, int)
-{
-    HintLabel->SetCaption("");
-}
-
-void TDialogue15::Value1MouseMove(ui::Control& sender, ui::ShiftState, int, int)
-{
-    HintLabel->SetCaption(sender.Hint());
-}
-
-void TDialogue15::BMPMouseMove(ui::Control&, ui::ShiftState, int, int)
-{
-    HintLabel->SetCaption(BMP->Hint());
-}
-
-void TDialogue15::ArtImageMouseMove(ui::Control&, ui::ShiftState, int, int)
-{
-    std::string hint = ArtImage->Hint();
-    if (Marc1->Visible()) {
-        if (80 < frame_.TxtRes().size()) {
-            hint += " (" + frame_.TxtRes()[80] + ")";
-        } else if (!markLineLogged_) {
-            // Once a call: the pointer moves over the slot many times.
-            markLineLogged_ = true;
-            frame_.Log().WriteText(core::ErrorHead("DLG15", "TDialogue15::ArtImageMouseMove", MarkSuffixMissing) +
-                                   "\tLine #80 in \"" + frame_.SkinPath(frame_.TxtResFile) + "\" not found.");
-        }
-    }
-    HintLabel->SetCaption(hint);
-}
 
 }

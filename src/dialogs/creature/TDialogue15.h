@@ -55,7 +55,15 @@ public:
     void ArtImageMouseMove(ui::Control& sender, ui::ShiftState shift, int x, int y);
 
 private:
-    // Entry steps and the three passes of the geometry, in the order the profile runs them.
+    static constexpr int RowCount = 16;
+    static constexpr int IconCount = 8;
+    // The artefact and icon spec that names no picture.
+    static constexpr const char* NoArtefact = "NONE";
+    // The strips in the profile's order.
+    enum Strip : size_t { OkStrip, CancelStrip, SpecStrip };
+
+    // Entry steps and, in TDialogue15Layout.cpp, the three passes of the geometry, in the order
+    // the profile runs them.
     void SizeButtons();
     void FillFromRecord(FrameContext& frame);
     void LoadCreaturePicture(FrameContext& frame);
@@ -64,7 +72,7 @@ private:
     void PlaceRest();
     void DrawColumnFrame();
 
-    // OnControlClick for a press on the content; nothing once the window is closing or while
+    // The host calls, in TDialogue15Handlers.cpp. OnControlClick for a press on the content; nothing once the window is closing or while
     // another host call runs.
     void ControlClick(int32_t contorIndex, ui::MouseButton button, ui::ShiftState shift, const char* handler,
                       int line);
@@ -98,12 +106,12 @@ private:
     ui::Image* BMP;
     ui::Label* CaptionLabel;
     ui::Label* HintLabel;
-    std::array<ui::Label*, 16> LabelChar{};
+    std::array<ui::Label*, RowCount> LabelChar{};
     ui::Label* LabelColumns;
-    std::array<ui::Label*, 16> Value{};
+    std::array<ui::Label*, RowCount> Value{};
     ui::Label* LabelInfo;
-    std::array<ui::Image*, 8> Ico{};
-    std::array<ui::Label*, 8> LabelIco{};
+    std::array<ui::Image*, IconCount> Ico{};
+    std::array<ui::Label*, IconCount> LabelIco{};
     ui::Image* Button1;
     ui::Image* Button2;
     ui::Image* ArtImage;
