@@ -560,6 +560,30 @@ TEST_F(InfoWindow, RefusalsAndRecordsThatForbidTheToggleLeaveTheOutput)
     }
 }
 
+TEST_F(InfoWindow, PanelWhoseCentreLiesOffTheDesktopIsNotOffered)
+{
+    // A host window far above and left of every monitor: the window is centred over it.
+    const HWND away = CreateWindowExA(0, "STATIC", "away", WS_POPUP | WS_VISIBLE, -5000, -5000, 1000, 700, nullptr,
+                                      nullptr, nullptr, nullptr);
+    InfoRecord record;
+    record.info.ArtIcon = icon.c_str();
+    record.info.Flags = 1;
+    e2e::DriveDialog(away, e2e::InfoCaption, [&] {
+        HOST_EXPORT(_InvokeDialogue15)(away, &record.Info(), skin.Path(), 0);
+    }, [](HWND dialog) {
+        Settle();
+        LeftClick(dialog, {60, 150});
+        Settle();
+        EXPECT_FALSE(PanelShows(dialog));
+        LeftClick(dialog, {90, 55});
+        Settle();
+        EXPECT_EQ(e2e::Calls().Clicks().size(), 1u) << "the content still takes clicks";
+        Key(dialog, VK_RETURN);
+    });
+    DestroyWindow(away);
+    EXPECT_EQ(record.info.ArtOutput, 0);
+}
+
 TEST_F(InfoWindow, MissingQuestionAndMarkLinesAreLoggedOncePerEvent)
 {
     InfoRecord record;
