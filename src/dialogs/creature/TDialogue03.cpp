@@ -195,12 +195,13 @@ void TDialogue03::BuildContent(FrameContext& frame)
 
 void TDialogue03::BuildOwnStep(int, FrameContext& frame)
 {
+    // A label whose line is missing keeps its empty text; TxtResLine logs the missing line.
     for (const auto& caption : Captions)
         if (caption.line < frame.TxtRes().size())
             form_->Find<ui::Label>(caption.label).SetCaption(frame.TxtRes()[caption.line]);
         else
             frame.TxtResLine(caption.line, caption.message);
-    FillTexts(frame);
+    FillTexts();
     HatchFreeResources();
     if (frame.TxtRes().empty())
         frame.TxtResLine(0, HintLineMissing);
@@ -210,7 +211,7 @@ void TDialogue03::BuildOwnStep(int, FrameContext& frame)
 }
 
 // The record's texts and numbers; the enabled states of minus and OK in between, as the form sets them.
-void TDialogue03::FillTexts(FrameContext&)
+void TDialogue03::FillTexts()
 {
     const foundation::ProcessHostMemory memory;
     const uintptr_t at = foundation::HostAddress(record_);

@@ -59,7 +59,7 @@ public:
 
 private:
     void LoadSkinPicture(ui::Image& image, const std::string& file, int line, FrameContext& frame);
-    void FillTexts(FrameContext& frame);
+    void FillTexts();
     void HatchFreeResources();
     void InitCountState();
     void OkPressed();

@@ -252,6 +252,7 @@ void TDialogue15::SizeButtons()
 void TDialogue15::BuildContent(FrameContext& frame)
 {
     FrameLog& log = frame.Log();
+    // A missing line leaves the stored value; TxtResLine logs it.
     const auto line = [&](size_t n, int message, auto apply) {
         if (n < frame.TxtRes().size())
             apply(frame.TxtRes()[n]);
