@@ -168,6 +168,8 @@ struct DialogProfile {
     // The line numbers of the dialog's own message sites, in the order of its steps (each dialog
     // names its sites by index into this list).
     std::vector<int> ownLines = {};
+    // The message sites written whatever "WriteErrLog" says (beside the INI and failure messages).
+    std::vector<int> alwaysLines = {};
 };
 
 // Every profile, in no particular order.

@@ -29,7 +29,8 @@ constexpr int MinClientSize = 128;
 FrameContext::FrameContext(const DialogProfile& profile, std::string resDir, std::string hostDir, uint8_t playsnd)
     : Playsnd(playsnd),
       profile_(profile),
-      log_(profile.unit, profile.function, hostDir + "\\VudoVez1.dll_Errors.log", profile.deferredLines),
+      log_(profile.unit, profile.function, hostDir + "\\VudoVez1.dll_Errors.log", profile.deferredLines,
+           profile.alwaysLines),
       resDir_(std::move(resDir)),
       hostDir_(std::move(hostDir))
 {
