@@ -586,6 +586,9 @@ TEST_F(FileChooserTest, TypedNameIsCleanedWhereTheCaretStands)
         SendMessageA(edit, WM_SETTEXT, 0, LPARAM(pasted.c_str()));
         Settle();
         EXPECT_EQ(WindowText(edit), "d.sav");
+        PostMessageA(edit, WM_CONTEXTMENU, WPARAM(edit), MAKELPARAM(5, 5));
+        Settle();
+        EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr) << "a context menu opened";
         SendMessageA(edit, WM_SETTEXT, 0, LPARAM("   "));
         Settle();
         EXPECT_EQ(WindowText(edit), "");
