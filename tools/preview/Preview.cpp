@@ -295,6 +295,36 @@ void OpenFileChooser(FARPROC proc, const Options& o)
     std::printf("preview: the file chooser gave %d, \"%s\"\n", int(result), buffer);
 }
 
+void OpenPopUpList(FARPROC proc, const Options& o)
+{
+    const char* const rows[] = {"March on Highmoor", "Fortify the river crossing", "Send envoys to House Varn",
+                                "Wait for the spring thaw"};
+    PopUpRadioButtons list{"Your council awaits your order", 4, rows, 0, 40, 30};
+    const int32_t row = As<decltype(&_InvokeDialogue10)>(proc)(o.host, &list, o.skin.c_str(), 1);
+    std::printf("preview: the row was %d\n", int(row));
+}
+
+void OpenIconList(FARPROC proc, const Options& o)
+{
+    const preview::SampleIconFiles files = preview::WriteSampleIcons(o.game);
+    const std::string banner = ArchivePicture("[LODPCX]", preview::BannerPcx, "-1;-1");
+    const std::string valley = ArchivePicture("[LODPCX]", preview::LandscapePcx, "-1;-1");
+    const std::string shield = ArchivePicture("[LODDEF]", preview::ShieldDef, "1;0;0");
+    const std::string tower = std::string("[LODDEF]") + preview::SpriteArchive + ";HALLTOWR.def;3;-1;-1";
+    IconListItem items[] = {
+        {"The banner of House Varn", banner.c_str(), 1},
+        {"The valley of Oldmere", valley.c_str(), 0},
+        {"A shield of the old guard", shield.c_str(), 1},
+        {"The tower of Sagespire", tower.c_str(), 0},
+        {"A scroll of recall", files.bitmap.c_str(), 0},
+        {"A sapphire of the deep", files.icon.c_str(), 1},
+        {"A sunstone", files.metafile.c_str(), 0},
+    };
+    IconList list{"Choose the treasures to take along", items, 7, 0, 1, 0, 0};
+    const int32_t result = As<decltype(&_InvokeDialogue12)>(proc)(o.host, &list, o.skin.c_str(), 1);
+    std::printf("preview: the icon list answered %d\n", int(result));
+}
+
 enum class Kind { Dialog, ReportBox };
 
 struct Window {
@@ -321,6 +351,8 @@ const Window Windows[] = {
     {"radio-list", "_InvokeDialogue08", Kind::Dialog, OpenRadioList},
     {"question", "_InvokeDialogue051", Kind::Dialog, OpenQuestion},
     {"file-chooser", "_InvokeDialogue11", Kind::Dialog, OpenFileChooser},
+    {"popup-list", "_InvokeDialogue10", Kind::Dialog, OpenPopUpList},
+    {"icon-list", "_InvokeDialogue12", Kind::Dialog, OpenIconList},
     {"mesbox", "_InvokeMesBox", Kind::ReportBox, OpenReportBox},
 };
 
