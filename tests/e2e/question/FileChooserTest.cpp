@@ -569,4 +569,38 @@ TEST_F(FileChooserTest, MissingSkinFilesAndLinesAreLoggedInTheEntrysOrder)
     }
 }
 
+TEST_F(FileChooserTest, TypedNameIsCleanedWhereTheCaretStands)
+{
+    std::vector<char> buffer = Buffer(300);
+    ChooseFile record = Record(buffer, 260);
+    record.FileMask = "All|*.*";
+    const int32_t result = Open(record, [&](HWND dialog) {
+        Settle();
+        const HWND edit = Descendant(dialog, "Edit");
+        for (char c : std::string("a*b?c"))
+            PostMessageA(edit, WM_CHAR, WPARAM(c), 1);
+        Settle();
+        EXPECT_EQ(WindowText(edit), "abc");
+        // A pasted run of stars long enough to overflow a cleaning that recursed per character.
+        const std::string pasted = std::string(30000, '*') + "d.sav" + std::string(30000, '*');
+        SendMessageA(edit, WM_SETTEXT, 0, LPARAM(pasted.c_str()));
+        Settle();
+        EXPECT_EQ(WindowText(edit), "d.sav");
+        PostMessageA(edit, WM_CONTEXTMENU, WPARAM(edit), MAKELPARAM(5, 5));
+        Settle();
+        EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr) << "a context menu opened";
+        SendMessageA(edit, WM_SETTEXT, 0, LPARAM("   "));
+        Settle();
+        EXPECT_EQ(WindowText(edit), "");
+        Key(dialog, VK_RETURN);  // OK is disabled with no name
+        Settle();
+        EXPECT_TRUE(IsWindowVisible(dialog));
+        SendMessageA(edit, WM_SETTEXT, 0, LPARAM("e.sav"));
+        Settle();
+        Key(dialog, VK_RETURN);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(std::string(buffer.data()), game.folder.File("e.sav"));
+}
+
 }

@@ -248,6 +248,7 @@ TEST_F(QuestionTest, TypedAnswerReachesText4AndOutlivesTheCall)
         // No context menu on the answer box.
         PostMessageA(edit, WM_CONTEXTMENU, WPARAM(edit), MAKELPARAM(5, 5));
         Settle();
+        EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr) << "a context menu opened";
         PostKey(edit, VK_RETURN, true);
         PostKey(edit, VK_RETURN, false);
     });
