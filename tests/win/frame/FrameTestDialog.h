@@ -56,7 +56,9 @@ dialogs::DialogCall TestCall(HWND parent, const char* resDir, uint8_t playsnd = 
 // A shown top-level window standing in for the host's, 640 x 480 client area.
 HWND HostWindow();
 
-// Runs action on another thread after milliseconds, while the frame runs on this one.
+// Runs action on another thread after milliseconds, while the frame runs on this one; an action
+// whose time has not come when the object goes is dropped, so a generous closer costs nothing once
+// the dialog has ended otherwise.
 class Later {
 public:
     Later(int milliseconds, std::function<void()> action);
@@ -66,6 +68,7 @@ public:
 
 private:
     HANDLE thread_;
+    HANDLE cancel_;
     int milliseconds_;
     std::function<void()> action_;
     static DWORD WINAPI Run(void* self);
