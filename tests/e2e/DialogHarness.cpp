@@ -17,13 +17,14 @@ namespace {
 
 constexpr COLORREF TileColour = RGB(40, 44, 52);
 
-// Waits for the child window of host with that caption to show.
+// Waits for the child window of host with that caption to show and to have painted itself: a
+// loaded machine may show the window a while before its first paint.
 HWND WaitForChild(HWND host, const char* caption, std::chrono::milliseconds timeout)
 {
     const auto end = std::chrono::steady_clock::now() + timeout;
     do {
         HWND found = FindWindowExA(host, nullptr, "VudoVez1.Form", caption);
-        if (found && IsWindowVisible(found))
+        if (found && IsWindowVisible(found) && !GetUpdateRect(found, nullptr, FALSE))
             return found;
         std::this_thread::sleep_for(20ms);
     } while (std::chrono::steady_clock::now() < end);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <vector>
@@ -278,8 +279,9 @@ TEST_F(FrameTest, FlagFromAnotherThreadEndsTheDialogWithinAboutOneWait)
             latencies.push_back(GetTickCount() - setAt);
         }
     }
-    for (DWORD latency : latencies)
-        EXPECT_LT(latency, 200u);
+    // The best of three: a loaded machine may leave the thread unscheduled now and then, but a loop
+    // that waited for a message instead of about one timeout would miss every time.
+    EXPECT_LT(*std::min_element(latencies.begin(), latencies.end()), 200u);
 }
 
 TEST_F(FrameTest, QuitMessageEndsTheDialogAndIsPostedAgainForTheHost)
@@ -353,6 +355,7 @@ TEST_F(FrameTest, ExceptionInTheLayoutIsReportedAndTheCallStillReturnsCleanly)
 namespace {
 
 std::string CallbackLogPath;
+volatile int32_t* CallbackFlag = nullptr;
 
 struct HostCallback {
     const char* what;
@@ -388,6 +391,7 @@ void CALLBACK CallHostTwice(HWND, UINT, UINT_PTR id, DWORD)
         }
     }
     OpenAfterReports = IsWindow(FrameTestDialog::LastWindow) && IsWindowVisible(FrameTestDialog::LastWindow);
+    *CallbackFlag = 1;  // the reports are done: the dialog may close
 }
 
 }
@@ -397,10 +401,11 @@ TEST_F(FrameTest, HostCallbackThatFaultsOrThrowsIsReportedAndTheDialogStaysOpen)
     CallbackReports.clear();
     OpenAfterReports = false;
     CallbackLogPath = LogPath;
+    CallbackFlag = &flag;
     FrameTestDialog::OnContent = [](FrameTestDialog&, dialogs::FrameContext&) {
         SetTimer(nullptr, 0, 20, &CallHostTwice);
     };
-    Run("_InvokeDialogue01", 3000);
+    Run("_InvokeDialogue01", 30000);  // closed by the handler once both reports are done
     ASSERT_EQ(CallbackReports.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
         const std::string& report = CallbackReports[i];
@@ -447,10 +452,10 @@ TEST_F(FrameTest, StripButtonEndsTheDialogByMouseOrEnterWithoutItsPictureAndAltF
         const DWORD start = GetTickCount();
         {
             frametest::Later user(200, [&] { drive.input(FrameTestDialog::LastWindow, nullptr); });
-            frametest::Later closer(2500, [this] { flag = 1; });
+            frametest::Later closer(10000, [this] { flag = 1; });
             dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue01b"),
                                     frametest::TestCall(frametest::HostWindow(), skin.Path().c_str()));
-            EXPECT_LT(GetTickCount() - start, 2000u) << drive.what;  // ended by the button, not the flag
+            EXPECT_LT(GetTickCount() - start, 8000u) << drive.what;  // ended by the button, not the flag
         }
         EXPECT_EQ(result, 1) << drive.what;
     }

@@ -118,22 +118,24 @@ HWND HostWindow()
 }
 
 Later::Later(int milliseconds, std::function<void()> action)
-    : milliseconds_(milliseconds), action_(std::move(action))
+    : cancel_(CreateEventA(nullptr, TRUE, FALSE, nullptr)), milliseconds_(milliseconds), action_(std::move(action))
 {
     thread_ = CreateThread(nullptr, 0, &Later::Run, this, 0, nullptr);
 }
 
 Later::~Later()
 {
+    SetEvent(cancel_);
     WaitForSingleObject(thread_, INFINITE);
     CloseHandle(thread_);
+    CloseHandle(cancel_);
 }
 
 DWORD WINAPI Later::Run(void* self)
 {
     auto* later = static_cast<Later*>(self);
-    Sleep(later->milliseconds_);
-    later->action_();
+    if (WaitForSingleObject(later->cancel_, DWORD(later->milliseconds_)) == WAIT_TIMEOUT)
+        later->action_();
     return 0;
 }
 

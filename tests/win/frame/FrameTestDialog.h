@@ -59,7 +59,9 @@ HWND HostWindow();
 // The folder of the running program, without a trailing backslash.
 std::string ProgramFolder();
 
-// Runs action on another thread after milliseconds, while the frame runs on this one.
+// Runs action on another thread after milliseconds, while the frame runs on this one; an action
+// whose time has not come when the object goes is dropped, so a generous closer costs nothing once
+// the dialog has ended otherwise.
 class Later {
 public:
     Later(int milliseconds, std::function<void()> action);
@@ -69,6 +71,7 @@ public:
 
 private:
     HANDLE thread_;
+    HANDLE cancel_;
     int milliseconds_;
     std::function<void()> action_;
     static DWORD WINAPI Run(void* self);
