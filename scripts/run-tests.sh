@@ -36,8 +36,11 @@ run_suite "$1" "$logs/native"
 count_suite "$logs/native"
 if [ -n "${DISPLAY:-}" ]; then
   if "$root/scripts/can-run-32bit.sh"; then win32=(); else win32=(-L smoke32); fi
-  run_suite "$2" "$logs/win64" &
-  run_suite "$3" "$logs/win32" "${win32[@]}" &
+  # Half the jobs each: as many programs at once as there are Wine slots (one per core), so that
+  # no program's time limit runs while it waits for a slot.
+  half=$(((jobs + 1) / 2))
+  jobs=$half run_suite "$2" "$logs/win64" &
+  jobs=$half run_suite "$3" "$logs/win32" "${win32[@]}" &
   wait
   count_suite "$logs/win64"
   count_suite "$logs/win32"
