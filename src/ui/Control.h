@@ -91,6 +91,9 @@ public:
     NotifyEvent OnDblClick;
     NotifyEvent OnMouseEnter;
     NotifyEvent OnMouseLeave;
+    // The control held the mouse from a press and lost it before the release came (another window
+    // took the capture, or the form was disabled): no release will follow.
+    NotifyEvent OnCaptureLost;
 
 protected:
     Control() = default;

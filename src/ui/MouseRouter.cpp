@@ -152,9 +152,13 @@ void MouseRouter::CaptureLost()
 {
     if (releasing_)
         return;
+    Control* lost = captured_;
     captured_ = nullptr;
     clicked_ = nullptr;
     held_ = 0;
+    if (lost)
+        if (auto handler = lost->OnCaptureLost)
+            handler(*lost);
 }
 
 void MouseRouter::EndCapture()

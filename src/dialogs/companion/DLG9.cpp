@@ -32,7 +32,10 @@ extern "C" VUDO_ENTRY int32_t __cdecl _InvokeDialogue09(void* parentWindow, DlgN
     call.reportArguments = [resDir, playsnd] { return dialogs::SkinArguments(resDir, playsnd); };
     // Read from the host's record when the report is built: it shows what the host holds then.
     call.reportDump = [record] {
-        return std::optional<core::RecordDump>(core::RecordDump{"DlgNPC", core::CompanionDump(foundation::HostAddress(record))});
+        core::RecordDump dump;
+        dump.name = "DlgNPC";
+        dump.fields = core::CompanionDump(foundation::HostAddress(record));
+        return std::optional<core::RecordDump>(std::move(dump));
     };
     dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue09"), call, &DlgResult);
     return DlgResult;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "core/CompanionState.h"
 #include "dialogs/companion/TDialogue09Controls.h"
 #include "dialogs/frame/DialogForm.h"
 #include "dialogs/frame/FrameContext.h"
@@ -68,7 +69,7 @@ TDialogue09::TDialogue09(HWND parent, FrameContext& frame, DlgNPC* record, int32
     Edit1 = &form_->Find<ui::Edit>("Edit1");
     AVI = &form_->Find<ui::Animate>("AVI");
     LOD1 = &AddArchiveReader(*form_);
-    WireStripButton(*Button1, frame.Strip(0), frame, *this, nullptr, true);
+    WireHandlers();
 }
 
 TDialogue09::~TDialogue09() = default;
@@ -106,6 +107,7 @@ void TDialogue09::ReadOwnKeys(const ui::IniFile& ini)
     nameLength_ = memory.ReadTextOrEmpty(foundation::HostAddress(NPC.Name)).size();
     MouseMovable = ini.ReadInteger("Dialogue09", "MouseMovable", 0) != 0;
     KeyboardMovable = ini.ReadInteger("Dialogue09", "KeyboardMovable", 1) != 0;
+    state_ = std::make_unique<core::CompanionState>(NPC.Flags, MouseMovable, DlgResult);
 }
 
 void TDialogue09::ReadColours(const ui::IniFile& ini)
@@ -119,7 +121,10 @@ void TDialogue09::ReadColours(const ui::IniFile& ini)
 void TDialogue09::BuildOwnStep(int part, FrameContext&)
 {
     switch (part) {
-    case 0: TakeCaptions(); break;
+    case 0:
+        WireKeys();
+        TakeCaptions();
+        break;
     case 1: SizeWindow(); break;
     case 2: PlaceBackgrounds(); break;
     default: PlaceHintAndPlate(); break;

@@ -4,12 +4,17 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "VudoVez1.h"
 #include "dialogs/frame/FramedDialog.h"
 #include "ui/Events.h"
 #include "ui/Geometry.h"
+
+namespace core {
+class CompanionState;
+}
 
 namespace foundation {
 class ArchiveReader;
@@ -59,7 +64,43 @@ public:
         return Img(21 + k);
     }
 
+    // Handlers, as the window wires them.
+    void Button1MouseMove(ui::Control&, ui::ShiftState, int, int);
+    void Button2MouseMove(ui::Control&, ui::ShiftState, int, int);
+    void Button2MouseUp();
+    void Button3MouseUp();
+    void Button4MouseUp();
+    void Button5MouseUp();
+    void Button6MouseUp();
+    void FormKeyDown(ui::Control&, uint16_t& key, ui::ShiftState shift);
+    void Label1MouseMove(ui::Control&, ui::ShiftState shift, int x, int y);
+    void Label1MouseDown(ui::Control&, ui::MouseButton button, ui::ShiftState, int x, int y);
+    void Label1MouseUp(ui::Control&, ui::MouseButton, ui::ShiftState, int, int);
+    void Label1DblClick(ui::Component&);
+    void Edit1Change(ui::Component&);
+    void Edit1Key(bool down, uint16_t key, ui::ShiftState shift);
+    void ArtefactMouseUp(int slot, ui::MouseButton button);
+    void ArtefactMouseMove(int slot);
+    void OptionClick(int option);
+    void BGMouseMove();
+
 private:
+    // Wiring of the handlers: the stored controls' events, then the keys over the frame's.
+    void WireHandlers();
+    void WireHints();
+    void WirePopUps();
+    void WireKeys();
+    // Opens a panel when its centre is on the screen; the question or rename is then pending.
+    bool OnScreen(const ui::Panel& panel) const;
+    void ShowPanel(ui::Panel& panel);
+    void HidePanel(ui::Panel& panel);
+    // A line of the text file; nullopt after logging it missing under the handler's own name.
+    std::optional<std::string> HandlerLine(int n, const char* handler, int line) const;
+    std::optional<std::string> HostText(uintptr_t text) const;
+    void SetHint(const std::optional<std::string>& text);
+    // The host's longer text in the text box with a picture, the window disabled meanwhile.
+    void PopUp(uintptr_t text, const char* picture);
+
     // Build steps, in the order the profile runs them.
     void ReadOwnKeys(const ui::IniFile& ini);
     void ReadColours(const ui::IniFile& ini);
@@ -111,6 +152,7 @@ private:
     bool BeautifulFrameEnabled = true;
     ui::Rect LayoutRect{};
     size_t nameLength_ = 0;
+    std::unique_ptr<core::CompanionState> state_;
 };
 
 }

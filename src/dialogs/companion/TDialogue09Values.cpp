@@ -57,14 +57,13 @@ void TDialogue09::ShowValues()
     if (const uintptr_t hero = Field(offsetof(DlgNPC, HeroName)))
         L(26).SetCaption(TextAt(hero));
     for (const ValueRow& row : Values) {
-        std::string text = std::to_string(IntField(row.first));
+        const std::string first = std::to_string(IntField(row.first));
         switch (row.form) {
-        case ValueForm::Plain: break;
-        case ValueForm::WithHero: text += " (" + std::to_string(IntField(row.second)) + ")"; break;
-        case ValueForm::Range: text += "-" + std::to_string(IntField(row.second)); break;
-        case ValueForm::Percent: text += " %"; break;
+        case ValueForm::Plain: L(row.label).SetCaption(first); break;
+        case ValueForm::WithHero: L(row.label).SetCaption(first + " (" + std::to_string(IntField(row.second)) + ")"); break;
+        case ValueForm::Range: L(row.label).SetCaption(first + "-" + std::to_string(IntField(row.second))); break;
+        case ValueForm::Percent: L(row.label).SetCaption(first + " %"); break;
         }
-        L(row.label).SetCaption(text);
     }
     if (const uintptr_t type = Field(offsetof(DlgNPC, Type)))
         Label10->SetCaption(Label10->Caption() + "\r\n" + TextAt(type));

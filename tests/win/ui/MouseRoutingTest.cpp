@@ -33,6 +33,7 @@ public:
         control.OnDblClick = [this, name](ui::Component&) { Add(name + ":dblclick"); };
         control.OnMouseEnter = [this, name](ui::Component&) { Add(name + ":enter"); };
         control.OnMouseLeave = [this, name](ui::Component&) { Add(name + ":leave"); };
+        control.OnCaptureLost = [this, name](ui::Component&) { Add(name + ":lost"); };
     }
     std::vector<std::string> Take() { return std::exchange(events_, {}); }
     void Add(std::string event) { events_.push_back(std::move(event)); }
@@ -160,6 +161,24 @@ TEST_F(MouseRoutingTest, ThePressedControlGetsEveryEventUntilTheRelease)
     // Moves after the release go to whatever lies beneath the pointer again.
     Send(WM_MOUSEMOVE, 40, 40);
     EXPECT_EQ(log.Take().back(), "Front:move 10,10");
+}
+
+TEST_F(MouseRoutingTest, ThePressedControlIsToldWhenAnotherWindowTakesTheCapture)
+{
+    Send(WM_LBUTTONDOWN, 15, 15);
+    ASSERT_EQ(GetCapture(), form->Handle());
+    log.Take();
+    SetCapture(host.Handle());
+    uitest::Pump();
+    EXPECT_EQ(log.Take(), (Events{"Back:lost"}));
+    // No release reaches it any more, and the next press starts afresh.
+    ReleaseCapture();
+    Send(WM_LBUTTONUP, 15, 15);
+    Send(WM_LBUTTONDOWN, 40, 40);
+    Send(WM_LBUTTONUP, 40, 40);
+    const Events events = log.Take();
+    EXPECT_EQ(std::find(events.begin(), events.end(), "Back:lost"), events.end());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Front:up L 10,10"), 1);
 }
 
 TEST_F(MouseRoutingTest, DoubleClickComesBeforeThePressItCameWith)
