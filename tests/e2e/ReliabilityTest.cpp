@@ -84,6 +84,15 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
     const Intro intro{picture.c_str(), 0};
     const char* const strings[] = {"First line", "Second line", nullptr};
     int32_t result = 0;
+    char name[32] = "Brannoc";
+    DlgNPC companion{};
+    companion.Flags = 15;
+    companion.Name = name;
+    companion.Portrait = companion.SpecIcon1 = companion.SpecIcon2 = picture.c_str();
+    for (int i = 0; i < 6; ++i)
+        companion.Bonus[i] = companion.SpecBonus[i] = companion.Next[i] = companion.NextActive[i] =
+            companion.ArtIcons[i] = picture.c_str();
+    companion.Request = 1;
     const HWND parent = host.Handle();
     const auto callEach = [&] {
         HOST_EXPORT(_InvokeDialogue01)(parent, "A text", skin.Path(), 0);
@@ -92,6 +101,7 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
         HOST_EXPORT(_AboutVudovez1)(parent, skin.Path(), 0);
         HOST_EXPORT(_InvokeDialogue07)(parent, &intro, skin.Path(), 0);
         HOST_EXPORT(_InvokeVORNMessageBox)(parent, strings, skin.Path(), 0);
+        HOST_EXPORT(_InvokeDialogue09)(parent, &companion, skin.Path(), 0);
     };
     // With the flag set, each call builds and shows its dialog, runs one pass and closes it.
     e2e::TerminateFlag() = 1;

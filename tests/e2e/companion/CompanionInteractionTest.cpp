@@ -135,6 +135,17 @@ protected:
         });
     }
 
+    // A fresh record on the skin with those keys of its own section.
+    void RunOwn(const std::string& own, const std::function<void(HWND)>& drive)
+    {
+        skin.SetIni("", own);
+        Companion record(skin);
+        Open(host.Handle(), &record.npc, skin, [&](HWND dialog) {
+            Settle();
+            drive(dialog);
+        });
+    }
+
     HostWindow host;
     CompanionSkin skin;
     Companion c{skin};
@@ -381,10 +392,7 @@ TEST_F(CompanionInteractionTest, DragByTheName)
     } cases[] = {{"MouseMovable=1\r\n", 30}, {"MouseMovable=0\r\n", 0}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.ini);
-        skin.SetIni("", k.ini);
-        Companion record(skin);
-        Open(host.Handle(), &record.npc, skin, [&](HWND d) {
-            Settle();
+        RunOwn(k.ini, [&](HWND d) {
             const RECT before = Place(d);
             PostMouse(d, Name.x, Name.y, true);
             MoveTo(d, {Name.x + 30, Name.y + 20}, MK_LBUTTON);
@@ -445,10 +453,7 @@ TEST_F(CompanionInteractionTest, CtrlHomeCentresOnTheScreenAlsoWithAPanelOpen)
     } cases[] = {{"", true}, {"KeyboardMovable=0\r\n", false}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.ini);
-        skin.SetIni("", k.ini);
-        Companion record(skin);
-        Open(host.Handle(), &record.npc, skin, [&](HWND d) {
-            Settle();
+        RunOwn(k.ini, [&](HWND d) {
             const RECT before = Place(d);
             Click(d, Dismiss);
             CtrlHome(d);
