@@ -68,6 +68,8 @@ TDialogue09::TDialogue09(HWND parent, FrameContext& frame, DlgNPC* record, int32
     Hint = &form_->Find<ui::Label>("Hint");
     Edit1 = &form_->Find<ui::Edit>("Edit1");
     AVI = &form_->Find<ui::Animate>("AVI");
+    // A clip keeps the portrait box's size, centred in it.
+    AVI->SetAutoSize(false);
     LOD1 = &AddArchiveReader(*form_);
     WireHandlers();
 }

@@ -81,7 +81,8 @@ void TDialogue09::ShowPortrait()
         // A clip that cannot be opened ends the call in its report.
         AVI->Open(portrait);
         AVI->Show();
-        AVI->Play(0, -1, 0);
+        // It starts playing, without end, when the window shows.
+        form_->OnShow = [this](ui::Component&) { AVI->Play(0, -1, 0); };
         return;
     }
     LogText(foundation::LoadImageA(portrait, *BMP, *LOD1, false));

@@ -9,6 +9,7 @@
 #include "CompanionSkin.h"
 #include "HostLibrary.h"
 #include "WindowDriver.h"
+#include "fixtures/AviWriter.h"
 
 namespace {
 
@@ -236,6 +237,26 @@ TEST_F(CompanionWindowTest, PortraitSpecsGiveTheLoadersTexts)
         OpenAndClose(host.Handle(), &c.npc, skin);
         EXPECT_NE(ReadLog().find(p.logged), std::string::npos) << ReadLog();
     }
+}
+
+TEST_F(CompanionWindowTest, AClipNamedInAnyCasePlaysInThePortraitBox)
+{
+    const fixtures::Bytes clip = fixtures::AviFile({60, 60, 10, {0x0078FA, 0xFA00C8}, 1, 0x000000});
+    WriteWholeFile(skin.File("walk.AvI"), std::string(clip.begin(), clip.end()));
+    Companion c(skin);
+    c.Keep(c.npc.Portrait, skin.File("walk.AvI"));
+    bool first = false, second = false;
+    OpenAndClose(host.Handle(), &c.npc, skin, [&](HWND dialog) {
+        // Centred in the 100 x 125 box at (20, 70), playing without end.
+        for (int i = 0; i < 20 && !(first && second); ++i) {
+            const COLORREF centre = Snapshot(dialog).At(70, 132);
+            first = first || centre == RGB(0, 120, 250);
+            second = second || centre == RGB(250, 0, 200);
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+    EXPECT_TRUE(first && second);
+    EXPECT_EQ(ReadLog().find("LoadImageA"), std::string::npos);
 }
 
 TEST_F(CompanionWindowTest, AClipThatCannotBeOpenedEndsInTheReportWithThePreselection)
