@@ -332,6 +332,25 @@ TEST_F(CompanionInteractionTest, RenameReachesABufferEndingAtANoAccessPage)
     EXPECT_EQ(std::string(buffer), typed.substr(0, 31));
 }
 
+TEST_F(CompanionInteractionTest, ALongHostNameIsShownAndWrittenBackWhole)
+{
+    BadHostMemory bad;
+    const std::string longName(40, 'n');
+    char* buffer = bad.RoomBeforeNoAccess(longName.size() + 1);
+    std::strcpy(buffer, longName.c_str());
+    c.npc.Name = buffer;
+    Run([&](HWND d) {
+        DoubleClick(d, Name);
+        const HWND field = NameField(d);
+        EXPECT_EQ(WindowText(field), longName);
+        Type(field, "x");  // the field is past its limit: refused
+        EXPECT_EQ(WindowText(field), longName);
+        Key(field, VK_RETURN);
+        Click(d, Close);
+    });
+    EXPECT_EQ(std::string(buffer), longName);
+}
+
 TEST_F(CompanionInteractionTest, RenameCancelledOrLeftOpenKeepsTheName)
 {
     for (bool cancel : {true, false}) {
