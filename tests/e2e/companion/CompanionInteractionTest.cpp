@@ -234,6 +234,21 @@ TEST_F(CompanionInteractionTest, ButtonsAndKeysByThePanelState)
     }
 }
 
+TEST_F(CompanionInteractionTest, NoPanelOpensWhoseCentreIsOffTheScreen)
+{
+    // The window's panels are centred at x 317 of it, which lies left of the screen here.
+    SetWindowPos(host.Handle(), nullptr, -700, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(Run([](HWND d) {
+                  Click(d, Dismiss);
+                  Click(d, Artefact(2));
+                  DoubleClick(d, Name);
+                  EXPECT_EQ(ShownPanels(d), 1);
+                  Click(d, Close);
+              }),
+              1);
+    EXPECT_EQ(c.npc.ArtOutput[1], 0);
+}
+
 TEST_F(CompanionInteractionTest, WithoutFlag1TheDismissButtonTakesNoClick)
 {
     c.npc.Flags = 8 | 2 | 4;
