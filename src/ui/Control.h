@@ -91,8 +91,8 @@ public:
     NotifyEvent OnDblClick;
     NotifyEvent OnMouseEnter;
     NotifyEvent OnMouseLeave;
-    // The control held the mouse from a press and lost it before the release came (another window
-    // took the capture, or the form was disabled): no release will follow.
+    // The mouse capture that a press gave this control ended without a release (another window
+    // took it, or the form was disabled): repeating or dragging must stop.
     NotifyEvent OnCaptureLost;
 
 protected:

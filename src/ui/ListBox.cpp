@@ -7,6 +7,21 @@ namespace ui {
 ListBox::ListBox() : NativeControl("LISTBOX")
 {
     SetColorDefault(Colors::Window, false);
+    SetTabStop(true);
+}
+
+void ListBox::SetItems(std::vector<std::string> items)
+{
+    const HWND hwnd = Handle();
+    if (hwnd)
+        SendMessageA(hwnd, WM_SETREDRAW, FALSE, 0);
+    items_.Clear(hwnd);
+    for (const std::string& item : items)
+        items_.Add(hwnd, item);
+    if (hwnd) {
+        SendMessageA(hwnd, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(hwnd, nullptr, TRUE);
+    }
 }
 
 DWORD ListBox::Style() const

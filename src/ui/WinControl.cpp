@@ -29,8 +29,13 @@ WinControl* WinControl::FromHandle(HWND hwnd)
 void WinControl::CreateHandle(HWND parent)
 {
     HWND hwnd = CreateWindowHandle(parent);
-    if (!hwnd)
-        throw Error("Cannot create a window for " + Name());
+    if (!hwnd) {
+        // A form is made before it is named: say at least what kind of window failed, and why.
+        const DWORD why = GetLastError();
+        throw Error("Cannot create a window for " +
+                    (Name().empty() ? "an unnamed " + std::string(WindowClassName()) : Name()) + " (system error " +
+                    std::to_string(why) + ")");
+    }
     hwnd_ = hwnd;
     SetPropA(hwnd_, WrapperProperty, this);
     appliedFont_ = Font();
@@ -126,6 +131,15 @@ bool WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         }
         result = DefaultHandling(message, wParam, lParam);
         return true;
+    case WM_CHAR:
+        // The Tab that moved the focus leaves no character behind in the control it left.
+        if (wParam == VK_TAB && tabStop_) {
+            if (Form* form = OwnerForm(); form && form->TabNavigation()) {
+                result = 0;
+                return true;
+            }
+        }
+        return false;
     case WM_SETFOCUS:
         if (Form* form = OwnerForm())
             form->FocusArrived(*this, HWND(wParam));

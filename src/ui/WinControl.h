@@ -15,6 +15,10 @@ public:
     HWND Handle() const { return hwnd_; }
     bool HandleAllocated() const { return hwnd_ != nullptr; }
 
+    // Whether Tab may stop here (see Form::SetTabNavigation); system controls are tab stops.
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+
     bool Focused() const;
     void SetFocus();
 
@@ -33,6 +37,8 @@ protected:
 
     // Makes the window (hidden, at the control's bounds) as a child of parent.
     virtual HWND CreateWindowHandle(HWND parent) = 0;
+    // The system's name of the window class made for the control, for a failure to make it.
+    virtual const char* WindowClassName() const { return "window"; }
     // The window exists and carries the control's bounds, visibility, state and font.
     virtual void HandleCreated() {}
     void CreateHandle(HWND parent);
@@ -68,6 +74,7 @@ private:
     HWND hwnd_ = nullptr;
     bool subclassed_ = false;
     ui::Font appliedFont_;
+    bool tabStop_ = false;
 };
 
 }

@@ -8,6 +8,7 @@
 #include "HostLibrary.h"
 #include "core/BmpWriter.h"
 #include "ReportBox.h"
+#include "TestWatchdog.h"
 #include "WindowDriver.h"
 
 namespace e2e {
@@ -36,6 +37,7 @@ volatile int32_t& TerminateFlag()
     // Registered at every use: another test may have registered a flag of its own since.
     static volatile int32_t flag = 0;
     HOST_EXPORT(_RegGlobalTerminate)(&flag);
+    testwatch::WatchFlag(&flag);
     return flag;
 }
 

@@ -17,6 +17,7 @@
 
 #include "HostWindow.h"
 #include "SampleGame.h"
+#include "SampleIcons.h"
 #include "ScreenCapture.h"
 #include "VudoVez1.h"
 
@@ -28,6 +29,7 @@ struct Options {
     std::string skin;
     std::string shots;
     HWND host = nullptr;
+    std::string game;  // the sample game's folder
 };
 
 template <typename Fn>
@@ -139,6 +141,121 @@ void OpenCompanion(FARPROC proc, const Options& o)
     std::printf("preview: the companion answered %d as \"%s\"\n", int(result), name);
 }
 
+void OpenOverview(FARPROC proc, const Options& o)
+{
+    const std::string portrait = ArchivePicture("[LODDEF]", preview::ShieldDef, "1;0;0");
+    const std::string skill = ArchivePicture("[LODPCX]", preview::BannerPcx, "-1;-1");
+    const std::string artefact = ArchivePicture("[LODDEF]", preview::ShieldDef, "1;0;0");
+    const char* const artIcons[] = {artefact.c_str()};
+    CommanderInfo info{};
+    info.Name = "Ashur the Grey";
+    info.Portrait = portrait.c_str();
+    info.Level = 12;
+    info.pAT = 14, info.hAT = 9, info.pDF = 11, info.hDF = 7, info.pHP = 160, info.pSP = 7;
+    info.pDML = 12, info.pDMH = 18, info.pMP = 4, info.pMR = 20, info.pShots = 0;
+    info.SkillIcon1 = skill.c_str();
+    info.SkillHint1 = "Leadership: the troops under him keep their nerve.";
+    info.SkillIcon2 = "NONE";
+    info.Type = "Warlord of the Marches";
+    info.ArtIcons = artIcons;
+    const CommanderPanels panels{"Commanders of House Varn", 0, 1, 1, 3, &info};
+    const int32_t answer = As<decltype(&_InvokeDialogue14)>(proc)(o.host, &panels, o.skin.c_str(), 1);
+    std::printf("preview: the overview answered %d\n", int(answer));
+}
+
+void OpenTowns(FARPROC proc, const Options& o)
+{
+    const int32_t town = As<decltype(&_InvokeDialogue02)>(proc)(o.host, o.skin.c_str(), 1);
+    std::printf("preview: the town was %d\n", int(town));
+}
+
+void OpenIcons(FARPROC proc, const Options& o)
+{
+    const preview::SampleIconFiles files = preview::WriteSampleIcons(o.game);
+    const std::string shield = ArchivePicture("[LODDEF]", preview::ShieldDef, "1;0;0");
+    const std::string tower = std::string("[LODDEF]") + preview::SpriteArchive + ";HALLTOWR.def;3;-1;-1";
+    const std::string valley = std::string("[LODDEF]") + preview::SpriteArchive + ";HALLRAMP.def;1;-1;-1";
+    const char* const pics[] = {shield.c_str(), files.bitmap.c_str(), files.icon.c_str(), files.metafile.c_str(),
+                                tower.c_str(), valley.c_str(), nullptr};
+    const char* const text1[] = {"Shield of House Varn", "Scroll of Recall", "Sapphire of the Deep",
+                                 "Sunstone", "Sagespire", "Greenwood", nullptr};
+    const char* const text2[] = {"+2 defence to every troop", "Returns the hero to the nearest town",
+                                 "+1 to every spell's power", "Lights the way: +1 sight", "Town of wizards",
+                                 "Town of archers", nullptr};
+    const CurseShow record{pics, text1, text2};
+    As<decltype(&_InvokeDialogue06)>(proc)(o.host, &record, o.skin.c_str(), 1);
+}
+
+void OpenCheckBoxes(FARPROC proc, const Options& o, uint8_t radio)
+{
+    const char* const texts[] = {"Fog of war", "Random heroes", "Wandering monsters grow",
+                                 "Allow artefact trade (chosen by the scenario)", "Hardcore saves"};
+    int32_t states[] = {1, 0, 1, 3, 2};
+    int32_t radioStates[] = {0, 1, 0, 0, 2};
+    CheckBoxes record{radio ? "Which season does the campaign begin in?" : "Rules of this game", 5, texts,
+                      radio ? radioStates : states, radio};
+    const char* const seasons[] = {"Spring of Sowing", "Summer of Banners", "Autumn of Ash", "Winter of Wolves",
+                                   "The Long Night (locked)"};
+    if (radio)
+        record.Text = seasons;
+    As<decltype(&_InvokeDialogue08)>(proc)(o.host, &record, o.skin.c_str(), 1);
+}
+
+void OpenCheckList(FARPROC proc, const Options& o)
+{
+    OpenCheckBoxes(proc, o, 0);
+}
+
+void OpenRadioList(FARPROC proc, const Options& o)
+{
+    OpenCheckBoxes(proc, o, 1);
+}
+
+void OpenQuestion(FARPROC proc, const Options& o)
+{
+    const std::string banner = ArchivePicture("[LODPCX]", preview::BannerPcx, "-1;-1");
+    const std::string shield = ArchivePicture("[LODDEF]", preview::ShieldDef, "1;0;0");
+    const std::string clip = o.game + "\\" + preview::SampleClip;
+    Sphinx sphinx{};
+    sphinx.Text1 = "The sphinx of the ford bars your way: name the beacon that never burns out, or choose a toll.";
+    sphinx.Text2 = "Your answer:";
+    sphinx.Text3 = "Or pay the toll:";
+    sphinx.Pic1Path = banner.c_str();
+    sphinx.Pic2Path = clip.c_str();
+    sphinx.Pic3Path = shield.c_str();
+    sphinx.Pic1Hint = "The banner of the ford";
+    sphinx.Pic2Hint = "The beacon";
+    sphinx.Pic3Hint = "The sphinx's shield";
+    sphinx.Chk1Text = "500 gold";
+    sphinx.Chk2Text = "A bottle of wine";
+    sphinx.Chk3Text = "Your second-best horse";
+    sphinx.Chk4Text = "Turn back";
+    sphinx.Chk1Hint = "The sphinx likes gold";
+    sphinx.Chk4Hint = "The ford stays closed";
+    sphinx.ShowCancel = 1;
+    const int32_t result = As<decltype(&_InvokeDialogue051)>(proc)(o.host, &sphinx, o.skin.c_str(), 1);
+    std::printf("preview: the question gave %d, choice %d, answer \"%s\"\n", int(result), int(sphinx.SelItm),
+                sphinx.Text4 ? sphinx.Text4 : "(null)");
+}
+
+void OpenFileChooser(FARPROC proc, const Options& o)
+{
+    const std::string saves = o.game + "\\" + preview::SavesFolder;
+    char buffer[261] = "autosave.sav";
+    ChooseFile record{};
+    record.Caption = "Load a saved game";
+    record.Description = "Choose the game to continue. Saved games sit in the Saves folder of the game.";
+    record.Directory = saves.c_str();
+    record.FileMask = "Saved games|*.sav|All files|*.*";
+    record.Buf = buffer;
+    record.Buflen = 260;
+    record.FileTypes = 0x30;
+    record.ShowCancel = 1;
+    record.FileEditEnabled = 1;
+    const int32_t result = As<decltype(&_InvokeDialogue11)>(proc)(o.host, &record, o.skin.c_str(), 1);
+    std::printf("preview: the file chooser gave %d, \"%s\"\n", int(result), buffer);
+}
+
 enum class Kind { Dialog, ReportBox };
 
 struct Window {
@@ -156,6 +273,13 @@ const Window Windows[] = {
     {"picture", "_InvokeDialogue07", Kind::Dialog, OpenPicture},
     {"message", "_InvokeVORNMessageBox", Kind::Dialog, OpenMessage},
     {"companion", "_InvokeDialogue09", Kind::Dialog, OpenCompanion},
+    {"overview", "_InvokeDialogue14", Kind::Dialog, OpenOverview},
+    {"towns", "_InvokeDialogue02", Kind::Dialog, OpenTowns},
+    {"icons", "_InvokeDialogue06", Kind::Dialog, OpenIcons},
+    {"check-list", "_InvokeDialogue08", Kind::Dialog, OpenCheckList},
+    {"radio-list", "_InvokeDialogue08", Kind::Dialog, OpenRadioList},
+    {"question", "_InvokeDialogue051", Kind::Dialog, OpenQuestion},
+    {"file-chooser", "_InvokeDialogue11", Kind::Dialog, OpenFileChooser},
     {"mesbox", "_InvokeMesBox", Kind::ReportBox, OpenReportBox},
 };
 
@@ -206,7 +330,7 @@ void ShootAndClose(const Window& shown, const Options& options, std::atomic<bool
 
 int main(int argc, char** argv)
 {
-    Options options{ProgramFolder() + "skin", "", nullptr};
+    Options options{ProgramFolder() + "skin", "", nullptr, ProgramFolder() + "sample-game"};
     std::vector<std::string> wanted;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--skin") && i + 1 < argc)
@@ -222,7 +346,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "preview: cannot load VudoVez1.dll (error %lu)\n", GetLastError());
         return 1;
     }
-    preview::InstallSampleGame(ProgramFolder() + "sample-game");
+    options.game = ProgramFolder() + "sample-game";
+    preview::InstallSampleGame(options.game);
     As<decltype(&_RegGlobalTerminate)>(GetProcAddress(library, "_RegGlobalTerminate"))(&Terminate);
     if (!options.shots.empty())
         CreateDirectoryA(options.shots.c_str(), nullptr);

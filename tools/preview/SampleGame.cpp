@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "fixtures/AviWriter.h"
 #include "fixtures/DefBuilder.h"
 #include "fixtures/DefEncoder.h"
 #include "fixtures/LodBuilder.h"
@@ -118,11 +119,108 @@ Bytes Banner(int width, int height)
     return pixels;
 }
 
+struct TownEmblem {
+    const char* def;
+    Rgb colour;
+};
+
+// The nine towns' sprites and the colour of each one's field.
+const TownEmblem TownEmblems[] = {
+    {"HALLCSTL.def", {40, 80, 200}},  {"HALLRAMP.def", {40, 150, 50}},  {"HALLTOWR.def", {200, 200, 230}},
+    {"HALLINFR.def", {210, 60, 30}},  {"HALLNECR.def", {110, 40, 140}}, {"HALLDUNG.def", {70, 60, 80}},
+    {"HALLSTRN.def", {170, 110, 50}}, {"HALLFORT.def", {60, 120, 110}}, {"HALLELEM.def", {40, 180, 200}},
+};
+
+constexpr int TownShades = 16;
+constexpr int TownGold = 16 + 9 * TownShades;
+
+// Index 0 the transparent cyan; a ramp of shades per town, then gold.
+Bytes TownPalette()
+{
+    Bytes palette(768, 0);
+    const auto set = [&](int index, Rgb c) {
+        palette[size_t(index) * 3] = uint8_t(c.r);
+        palette[size_t(index) * 3 + 1] = uint8_t(c.g);
+        palette[size_t(index) * 3 + 2] = uint8_t(c.b);
+    };
+    set(0, {0, 255, 255});
+    for (int t = 0; t < 9; ++t)
+        for (int i = 0; i < TownShades; ++i)
+            set(16 + t * TownShades + i, Mix(Mix(TownEmblems[t].colour, {0, 0, 0}, 0.6), TownEmblems[t].colour,
+                                             i / double(TownShades - 1)));
+    for (int i = 0; i < TownShades; ++i)
+        set(TownGold + i, Mix({120, 88, 24}, {250, 224, 120}, i / double(TownShades - 1)));
+    return palette;
+}
+
+// A round-topped field in the town's colour with a gold tower on it, on the darkest shade.
+fixtures::PixelBlock TownEmblem(int town, int width, int height)
+{
+    fixtures::PixelBlock block{width, height, Bytes(size_t(width) * height, 0)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double u = (x + 0.5) / width * 2 - 1, v = (y + 0.5) / height;
+            // The town's pictures show without a transparent colour: the corners get the darkest shade.
+            if (v < 0.25 && std::hypot(u, (v - 0.25) / 0.25) > 1) {
+                block.Pixels[size_t(y) * width + x] = uint8_t(16 + town * TownShades);
+                continue;
+            }
+            const int shade = int((TownShades - 1) * (1 - 0.6 * std::abs(u)) * (1 - 0.4 * v));
+            uint8_t index = uint8_t(16 + town * TownShades + shade);
+            const bool tower = std::abs(u) < 0.28 && v > 0.35 && v < 0.85;
+            const bool merlon = std::abs(u) < 0.36 && v > 0.27 && v <= 0.35 && int((u + 0.36) / 0.144) % 2 == 0;
+            const bool gate = std::abs(u) < 0.1 && v > 0.68 && v < 0.85;
+            const bool rim = std::abs(u) > 0.9 || v > 0.94;
+            if ((tower || merlon || rim) && !gate)
+                index = uint8_t(TownGold + std::min(TownShades - 1, shade + 2));
+            block.Pixels[size_t(y) * width + x] = index;
+        }
+    return block;
+}
+
+// Every sprite has more frames than any town's spec asks for; each frame is the emblem.
+Bytes SpriteArchiveBytes()
+{
+    const Bytes palette = TownPalette();
+    fixtures::LodBuilder lod;
+    for (int t = 0; t < 9; ++t) {
+        fixtures::DefFrameSpec frame;
+        const fixtures::PixelBlock emblem = TownEmblem(t, 48, 56);
+        frame.Format = 1;
+        frame.Width = emblem.Width;
+        frame.Height = emblem.Height;
+        frame.Data = fixtures::DefEncoder::Format1(emblem);
+        lod.Add(TownEmblems[t].def,
+                fixtures::DefBuilder(0x42, 48, 56).Palette(palette).Group(std::vector(16, frame)).Build(), true);
+    }
+    return lod.Build();
+}
+
 bool WriteFile(const std::string& path, const Bytes& bytes)
 {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return bool(out);
+}
+
+// A beacon fire: frames from ember red to bright gold and back, inside a dark stone frame.
+Bytes BeaconClip()
+{
+    return fixtures::AviFile({80, 80, 6, {0x7A1E0C, 0xB8400E, 0xE8781A, 0xF8C040, 0xE8781A, 0xB8400E}, 6, 0x2A2420});
+}
+
+bool WriteSaves(const std::string& folder)
+{
+    const std::string saves = folder + "\\" + SavesFolder;
+    CreateDirectoryA(saves.c_str(), nullptr);
+    for (const char* sub : {"Campaign", "Skirmish", "Old"})
+        CreateDirectoryA((saves + "\\" + sub).c_str(), nullptr);
+    const Bytes note{'s', 'a', 'v', 'e'};
+    bool written = true;
+    for (const char* name : {"autosave.sav", "Highmoor week 3.sav", "Oldmere siege.sav", "quicksave.sav",
+                             "Varn alliance.sav", "readme.txt", "changes.txt"})
+        written = WriteFile(saves + "\\" + name, note) && written;
+    return written;
 }
 
 bool PointAppPathAt(const std::string& folder)
@@ -162,6 +260,14 @@ bool InstallSampleGame(const std::string& folder)
                               .Build();
     if (!WriteFile(folder + "\\Data\\" + SampleArchive, archive)) {
         std::fprintf(stderr, "preview: cannot write the sample archive in %s\n", folder.c_str());
+        return false;
+    }
+    if (!WriteFile(folder + "\\Data\\" + SpriteArchive, SpriteArchiveBytes())) {
+        std::fprintf(stderr, "preview: cannot write the sprite archive in %s\n", folder.c_str());
+        return false;
+    }
+    if (!WriteFile(folder + "\\" + SampleClip, BeaconClip()) || !WriteSaves(folder)) {
+        std::fprintf(stderr, "preview: cannot write the clip or the saves in %s\n", folder.c_str());
         return false;
     }
     if (!PointAppPathAt(folder)) {

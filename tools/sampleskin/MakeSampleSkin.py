@@ -84,7 +84,7 @@ def pictures():
     files["RadioButtons.bmp"] = bmp_file(art.state_cells(True))
     files["Chk1.bmp"] = bmp_file(art.check_mark())
     files["Panel2.bmp"] = bmp_file(art.picture_frame(69, 90))
-    files["Panel3-1.bmp"] = bmp_file(art.plate(370, 21, True))
+    files["Panel3-1.bmp"] = bmp_file(art.plate(374, 21, True))
     files["Panel3-2.bmp"] = bmp_file(art.plate(200, 21, False))
     for name, size in (("Panel4.bmp", 70), ("Panel5.bmp", 51), ("Panel6.bmp", 44), ("Panel7.bmp", 48)):
         files[name] = bmp_file(art.slot_frame(size))

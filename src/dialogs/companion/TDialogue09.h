@@ -121,7 +121,6 @@ private:
 
     // Skin pieces into Bitmaps[0]; false, after logging the missing file at line, when it is missing.
     bool LoadPiece(const char* file, int line);
-    void MakePlaceholder(int size);
     void DrawPiece(const ui::Rect& dest);
     // A picture slot from a spec: "NONE" leaves it visible, disabled and empty; anything else goes
     // to the loader, whose error text is logged as it comes.

@@ -71,8 +71,7 @@ bool TDialogue09::LoadPiece(const char* file, int line)
 {
     const std::string path = frame_.SkinPath(file);
     if (!foundation::FileExists(path)) {
-        if (line != Unlogged)
-            LogMissingFile(line, path);
+        LogMissingFile(line, path);
         return false;
     }
     piece_->LoadFromFile(path);

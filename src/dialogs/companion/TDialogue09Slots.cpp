@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/CompanionLayout.h"
+#include "dialogs/companion/SlotFrame.h"
 #include "dialogs/companion/TDialogue09.h"
 #include "dialogs/frame/FrameContext.h"
 #include "foundation/FileExists.h"
@@ -53,16 +54,6 @@ void TDialogue09::LoadSlot(uintptr_t spec, ui::Image& slot)
     LogText(foundation::LoadImageA(TextAt(spec), slot, *LOD1, false));
 }
 
-void TDialogue09::MakePlaceholder(int size)
-{
-    // The hatch leaves whatever the work bitmap held between its lines.
-    piece_->SetSize(size, size);
-    ui::Canvas& canvas = piece_->Canvas();
-    canvas.Brush().style = ui::BrushStyle::DiagCross;
-    canvas.Pen() = {BorderColor1, ui::PenStyle::Dot, 1};
-    canvas.Rectangle(0, 0, size, size);
-}
-
 void TDialogue09::FillFramedSlot(uintptr_t spec, ui::Image& slot)
 {
     if (!IsNone(spec)) {
@@ -85,10 +76,8 @@ void TDialogue09::BuildSpecialtiesAndArtefacts()
 
     const int gs = layout::SpecialtyGap(x, r, image13.Width());
     image13.SetBounds(x + gs, label39.Top() + label39.Height() + 2, image13.Width(), image13.Height());
-    if (!LoadPiece("Panel6.bmp", Unlogged)) {
-        MakePlaceholder(44);
-        LogMissingFile(938, frame_.SkinPath("Panel6.bmp"));
-    }
+    // The hatch of a missing frame leaves whatever the work bitmap held between its lines.
+    LoadSlotFrame(frame_, *piece_, "Panel6.bmp", 44, BorderColor1, 938);
     FillFramedSlot(Field(offsetof(DlgNPC, SpecIcon1)), image13);
     image14.SetBounds(image13.Left() + image13.Width() + gs, image13.Top(), image14.Width(), image14.Height());
     FillFramedSlot(Field(offsetof(DlgNPC, SpecIcon2)), image14);
@@ -165,10 +154,7 @@ void TDialogue09::BuildRows()
         }
     };
     const auto frame = [&](const SlotRow& row) {
-        if (!LoadPiece(row.frameFile, Unlogged)) {
-            MakePlaceholder(row.placeholder);
-            LogMissingFile(row.frameLine, frame_.SkinPath(row.frameFile));
-        }
+        LoadSlotFrame(frame_, *piece_, row.frameFile, row.placeholder, BorderColor1, row.frameLine);
     };
     const auto spec = [&](const SlotRow& row, int k) {
         return Field(row.pictures + sizeof(char*) * size_t(k - 1));

@@ -165,6 +165,9 @@ struct DialogProfile {
     // The message sites whose messages are held back during the call and written by the
     // DeferredLogFlush step after the loop (the recruit dialog's deferred log); empty for the others.
     std::vector<int> deferredLines = {};
+    // The line numbers of the dialog's own message sites, in the order of its steps (each dialog
+    // names its sites by index into this list).
+    std::vector<int> ownLines = {};
 };
 
 // Every profile, in no particular order.

@@ -48,7 +48,7 @@ void FrameContext::ReadFontGroup(const ui::IniFile& ini, const FontGroup& group,
     font.SetName(ini.ReadString(section, prefix + "FontName", group.nameDefault));
     font.SetColor(ini.ReadInteger(section, prefix + "FontColor", group.colourDefault));
     if (group.hasSize)
-        if (const auto height = core::FontHeight(ini.ReadInteger(section, prefix + "FontSize", 10), pixelsPerInch))
+        if (const auto height = core::FontHeight(ini.ReadInteger(section, prefix + "FontSize", group.sizeDefault), pixelsPerInch))
             font.SetHeight(*height);
     if (group.hasStyle)
         font.SetStyle(ui::FontStyle(core::FontStyleBits(ini.ReadString(section, prefix + "FontStyle", group.styleDefault))));

@@ -28,6 +28,7 @@ struct FontGroup {
     int32_t colourDefault = 0x4EC5DA;
     bool hasSize = true;
     bool hasStyle = true;
+    int32_t sizeDefault = 10;
 };
 
 // The state of one dialog call that the frame and the dialog's own steps share.
@@ -64,6 +65,9 @@ public:
     // 128 x 128, or the size itself where the profile has no limits. The frame cuts the window to
     // it after the content step; a content step may ask in advance.
     ui::Size LimitedClientSize(ui::Size client) const;
+
+    // The line number of the dialog's own message site index (the profile's ownLines).
+    int OwnLine(size_t index) const { return profile_.ownLines.at(index); }
 
     // TxtRes line n, or empty after logging the missing line at the dialog's message site.
     std::string TxtResLine(size_t n, int messageLine) const;

@@ -47,10 +47,10 @@ constexpr AlignmentTag Tags[] = {
 
 }
 
-TDialogue01::TDialogue01(HWND parent, Variant variant, std::string message, const char* picture, int32_t* result)
+TDialogue01::TDialogue01(HWND parent, Variant variant, const char* message, const char* picture, int32_t* result)
     : form_(MakeDialogForm(parent, "Dialogue01", "Vorn: Dialogue01")),
       variant_(variant),
-      message_(std::move(message)),
+      message_(message),
       picture_(picture),
       result_(result)
 {
@@ -123,7 +123,9 @@ void TDialogue01::LoadPicture(FrameContext& frame)
 // alignment, since a right-aligned label would otherwise keep its right edge while it shrinks.
 void TDialogue01::LayOutText()
 {
-    std::string caption = message_;
+    // Read here, after the picture: the frame's earlier steps have run and logged by now, so an
+    // unreadable message ends a call whose log already holds them.
+    std::string caption = foundation::ProcessHostMemory().ReadTextOrEmpty(foundation::HostAddress(message_));
     ui::Alignment alignment = ui::Alignment::Center;
     for (const AlignmentTag& tag : Tags) {
         if (caption.starts_with(tag.text)) {

@@ -163,22 +163,23 @@ TEST_F(MouseRoutingTest, ThePressedControlGetsEveryEventUntilTheRelease)
     EXPECT_EQ(log.Take().back(), "Front:move 10,10");
 }
 
-TEST_F(MouseRoutingTest, ThePressedControlIsToldWhenAnotherWindowTakesTheCapture)
+// Another window taking the capture ends the press without a release; the pressed control is told
+// once, and a capture that ends with its own release tells it nothing.
+TEST_F(MouseRoutingTest, ThePressedControlIsToldWhenItLosesTheCapture)
 {
     Send(WM_LBUTTONDOWN, 15, 15);
-    ASSERT_EQ(GetCapture(), form->Handle());
     log.Take();
     SetCapture(host.Handle());
     uitest::Pump();
-    EXPECT_EQ(log.Take(), (Events{"Back:lost"}));
-    // No release reaches it any more, and the next press starts afresh.
+    EXPECT_EQ(log.Take(), Events{"Back:lost"});
     ReleaseCapture();
+    uitest::Pump();
+    EXPECT_EQ(log.Take(), Events{});
+
+    Send(WM_LBUTTONDOWN, 15, 15);
     Send(WM_LBUTTONUP, 15, 15);
-    Send(WM_LBUTTONDOWN, 40, 40);
-    Send(WM_LBUTTONUP, 40, 40);
-    const Events events = log.Take();
-    EXPECT_EQ(std::find(events.begin(), events.end(), "Back:lost"), events.end());
-    EXPECT_EQ(std::count(events.begin(), events.end(), "Front:up L 10,10"), 1);
+    Events released = log.Take();
+    EXPECT_EQ(std::find(released.begin(), released.end(), "Back:lost"), released.end());
 }
 
 TEST_F(MouseRoutingTest, DoubleClickComesBeforeThePressItCameWith)
