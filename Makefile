@@ -74,12 +74,14 @@ fuzz: setup
 	cmake --build $(FUZZ_LONG) -j $(JOBS)
 	cd $(FUZZ_LONG) && ctest -L fuzz-long --output-on-failure --verbose -j $(JOBS)
 
-# The dialog frame's benchmark is a Windows program: it runs from the 64-bit twin under Wine.
+# The dialog frame's and the icon show's benchmarks are Windows programs: they run from the 64-bit twin
+# under Wine.
 bench: setup win64
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DVUDO_BENCH=ON
 	cmake --build $(BENCH) -j $(JOBS)
 	cd $(BENCH) && ctest -L bench --verbose
 	scripts/with-display.sh scripts/wine-run.sh --timeout 600 $(WIN64)/frame_bench.exe
+	scripts/with-display.sh scripts/wine-run.sh --timeout 600 $(WIN64)/choice_bench.exe
 
 clean:
 	rm -rf $(WIN) $(WIN64) $(NATIVE) $(BENCH) $(BUILD)/wineprefix $(BUILD)/wineprefix-slot* $(BUILD)/wineprefix*.lock

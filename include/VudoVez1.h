@@ -204,6 +204,45 @@ VUDO_SIZE(DlgNPC, 454);
 // 6, or -1 when the companion was dismissed; writes Name and ArtOutput back on the normal path.
 VUDO_API int32_t __cdecl _InvokeDialogue09(void* parentWindow, DlgNPC* record, const char* resDir, uint8_t playsnd);
 
+// The negotiation board. The host fills the record as the player at the keyboard sees the
+// negotiation; tables are stored row by row ([a][b] at a * 8 + b, [r][a][b] at r * 64 + a * 8 + b).
+// Phrases points to 9 topics, each an array of 10 text pointers: line 0 puts the topic, lines 1 to 9
+// answer it (a null line is empty). Only after OK (result 1) are Attitude, PendingTopics, Topics,
+// Answers, Said and Transfers written back; Said and Transfers then hold only what the user did in
+// this call. Results: 1 OK, -1 Cancel, 0 the terminate flag, -1000 a failure.
+#pragma pack(push, 1)
+typedef struct NegotiationRecord {
+    uint8_t PlayerActive[8];
+    int32_t OwnPlayer;
+    uint8_t Allowed[8][2];      /* [p][0] may put a topic to p, [p][1] may answer p's topic */
+    uint8_t Said[8][2];         /* out: [p][0] a topic put to p, [p][1] p's topic answered */
+    int32_t Attitude[8][8];     /* [a][b]: a's attitude toward b in percent */
+    int32_t RevealLevel[7];
+    int32_t Stock[8][7];
+    int32_t Transfers[7][8][8]; /* out: [r][a][b] amount of resource r that a gives b */
+    int32_t PendingTopics[8][8];
+    int32_t Answers[8][8];
+    int32_t Topics[8][8];
+    char*** Phrases;
+} NegotiationRecord;
+#pragma pack(pop)
+VUDO_OFFSET(NegotiationRecord, PlayerActive, 0x000);
+VUDO_OFFSET(NegotiationRecord, OwnPlayer, 0x008);
+VUDO_OFFSET(NegotiationRecord, Allowed, 0x00C);
+VUDO_OFFSET(NegotiationRecord, Said, 0x01C);
+VUDO_OFFSET(NegotiationRecord, Attitude, 0x02C);
+VUDO_OFFSET(NegotiationRecord, RevealLevel, 0x12C);
+VUDO_OFFSET(NegotiationRecord, Stock, 0x148);
+VUDO_OFFSET(NegotiationRecord, Transfers, 0x228);
+VUDO_OFFSET(NegotiationRecord, PendingTopics, 0x928);
+VUDO_OFFSET(NegotiationRecord, Answers, 0xA28);
+VUDO_OFFSET(NegotiationRecord, Topics, 0xB28);
+VUDO_OFFSET(NegotiationRecord, Phrases, 0xC28);
+VUDO_SIZE(NegotiationRecord, 3116);
+
+VUDO_API int32_t __cdecl _InvokeDialogue04(void* parentWindow, NegotiationRecord* record, const char* resDir,
+                                           uint8_t playsnd);
+
 #pragma pack(push, 1)
 // One commander of the overview; the window reads the fields named here and nothing else.
 typedef struct CommanderInfo {
@@ -364,6 +403,7 @@ VUDO_API int32_t __cdecl _InvokeDialogue10(void* parentWindow, PopUpRadioButtons
                                            uint8_t playsnd);
 // The icon list: 1 after OK (the marks written back), 0 after Cancel, the terminate flag or a failure.
 VUDO_API int32_t __cdecl _InvokeDialogue12(void* parentWindow, IconList* list, const char* resDir, uint8_t playsnd);
+
 #pragma pack(push, 1)
 // The question dialog's record. Null texts read as empty; a null Text2, Text3, Pic1Path or
 // Chk1Text leaves its part out, and picture or choice N + 1 is read only when N is given. Choices

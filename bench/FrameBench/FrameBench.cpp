@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "FirstPaint.h"
 #include "FrameTestDialog.h"
 #include "VudoVez1Api.h"
 #include "dialogs/frame/DialogFrame.h"
@@ -18,26 +19,12 @@
 
 namespace {
 
+using bench::Now;
+using bench::Seconds;
+
 volatile int32_t Flag = 0;
-LARGE_INTEGER FirstPaint{};
 HWND Host = nullptr;
 double BareWait = 0;
-HHOOK CreationHook = nullptr;
-WNDPROC DialogProc = nullptr;
-
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
-}
-
-LARGE_INTEGER Now()
-{
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now;
-}
 
 double ProcessCpuSeconds()
 {
@@ -53,32 +40,6 @@ std::string ProgramFolder()
     const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
     const std::string full(path, length);
     return full.substr(0, full.find_last_of("\\/"));
-}
-
-// The dialog's own procedure with the time its first paint ends.
-LRESULT CALLBACK PaintWatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = CallWindowProcA(DialogProc, window, message, wParam, lParam);
-    if (message == WM_PAINT && FirstPaint.QuadPart == 0)
-        FirstPaint = Now();
-    return result;
-}
-
-// Catches the creation of the dialog's window, the first window made on the host, puts the
-// paint watch in front of its procedure and unhooks at once. A hook that stays would be called for
-// every message of the build and would inflate the very time it measures.
-LRESULT CALLBACK WatchCreation(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HCBT_CREATEWND) {
-        const CREATESTRUCTA& create = *reinterpret_cast<const CBT_CREATEWNDA*>(lParam)->lpcs;
-        if (create.hwndParent == Host) {
-            const HWND window = reinterpret_cast<HWND>(wParam);
-            DialogProc = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PaintWatch)));
-            UnhookWindowsHookEx(std::exchange(CreationHook, nullptr));
-        }
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 // Processor time per second of a loop that only waits as the dialog loop does, with no window:
@@ -150,15 +111,12 @@ void Measure(const Subject& subject)
     std::vector<double> paints;
     for (int i = 0; i < 20; ++i) {
         Flag = 0;
-        FirstPaint = {};
         frametest::Later closer(100, [] { Flag = 1; });
-        CreationHook = SetWindowsHookExA(WH_CBT, &WatchCreation, nullptr, GetCurrentThreadId());
+        bench::WatchFirstPaint(Host);
         const LARGE_INTEGER called = Now();
         subject.run();
-        if (CreationHook)
-            UnhookWindowsHookEx(std::exchange(CreationHook, nullptr));
-        if (FirstPaint.QuadPart)
-            paints.push_back(Seconds(called, FirstPaint) * 1000);
+        if (const LARGE_INTEGER painted = bench::FirstPaintEnd(); painted.QuadPart)
+            paints.push_back(Seconds(called, painted) * 1000);
     }
     std::sort(paints.begin(), paints.end());
 

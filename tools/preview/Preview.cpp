@@ -141,6 +141,81 @@ void OpenCompanion(FARPROC proc, const Options& o)
     std::printf("preview: the companion answered %d as \"%s\"\n", int(result), name);
 }
 
+// Our own phrase table: what a realm says to put each topic, then nine answers to it.
+const char* const NegotiationTopics[9][10] = {
+    {"Let us stand together against the northern hordes.", "Gladly, our banners are yours.", "Only if you lead the vanguard.",
+     "We need a season to think.", "Our council says no.", "Prove your strength first.", "Only for a tribute of gold.",
+     "We are already sworn elsewhere.", "Never while your king lives.", "Ask us again at midsummer."},
+    {"Open your roads to our merchants.", "The roads are open.", "For a toll of one coin in ten.", "Only the river road.",
+     "Not this year.", "Only if you open yours.", "Our guilds would riot.", "Send an envoy first.", "Never.",
+     "We will consider it."},
+    {"Return the prisoners taken at Ashford.", "They march home tomorrow.", "For a ransom.", "Only the wounded.",
+     "They are ours by right.", "Trade them for ours.", "They chose to stay.", "Which prisoners?", "Never.",
+     "When the war is over."},
+    {"Stay out of the Marches.", "We never meant to enter.", "Only if you do the same.", "The Marches are free land.",
+     "We are already there.", "Pay us to stay away.", "Who will stop us?", "For one year.", "Agreed, with hostages.",
+     "We will speak of it later."},
+    {"Share the secrets of your mages.", "Our tower is open to you.", "One spell for one spell.", "Not the fire arts.",
+     "Our mages refuse.", "For a chest of gems.", "Send us your apprentices.", "Too dangerous.", "Never.",
+     "After the solstice."},
+    {"Join us in the siege of Graywater.", "Our army marches.", "Only with your siege engines.", "We lack the men.",
+     "Graywater is our friend.", "Give us the spoils.", "Too far.", "Next spring.", "Never.", "Perhaps."},
+    {"Send us timber for our fleet.", "Our forests are yours.", "For ore in return.", "A little.", "We need it ourselves.",
+     "At double price.", "Build with stone.", "After the harvest.", "Never.", "Ask our guilds."},
+    {"Let our pilgrims pass in peace.", "They are welcome.", "Unarmed only.", "Twenty at a time.", "Not this season.",
+     "For a small toll.", "Whose god do they serve?", "Only to the shrine.", "Never.", "We shall see."},
+    {"Swear never to raise arms against us.", "We swear it.", "While you swear the same.", "For ten years.",
+     "We swear nothing.", "Seal it with a marriage.", "Words are wind.", "Only before witnesses.", "Never.",
+     "Let us feast first."},
+};
+
+void OpenNegotiation(FARPROC proc, const Options& o)
+{
+    static char* lines[9][10];
+    static char** topics[9];
+    for (int t = 0; t < 9; ++t) {
+        for (int k = 0; k < 10; ++k)
+            lines[t][k] = const_cast<char*>(NegotiationTopics[t][k]);
+        topics[t] = lines[t];
+    }
+    NegotiationRecord record{};
+    for (int p = 0; p < 8; ++p) {
+        record.PlayerActive[p] = p != 6;
+        record.Allowed[p][0] = record.Allowed[p][1] = 1;
+        for (int q = 0; q < 8; ++q) {
+            record.Attitude[p][q] = (p * 37 + q * 19) % 101;
+            record.PendingTopics[p][q] = -1;
+            record.Answers[p][q] = -1;
+            record.Topics[p][q] = -1;
+        }
+        for (int r = 0; r < 7; ++r)
+            record.Stock[p][r] = (r == 6 ? 1500 : 12) + 3 * p + r;
+    }
+    const int32_t reveal[7] = {0, 10, 20, 30, 40, 50, 80};
+    for (int r = 0; r < 7; ++r)
+        record.RevealLevel[r] = reveal[r];
+    record.OwnPlayer = 0;
+    record.PendingTopics[2][0] = 1;
+    record.Phrases = topics;
+    const int32_t result = As<decltype(&_InvokeDialogue04)>(proc)(o.host, &record, o.skin.c_str(), 1);
+    std::printf("preview: the negotiation ended with %d\n", int(result));
+}
+
+// Under --shots, before the board is saved: a realm's flag pressed (its topic shows), the answers
+// listed and one chosen.
+void PrepareNegotiation(HWND board)
+{
+    const auto click = [board](int x, int y) {
+        PostMessageA(board, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        PostMessageA(board, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+        std::this_thread::sleep_for(200ms);
+    };
+    click(310 + 21, 53 + 25);
+    click(96 + 32, 290 + 15);
+    click(32 + 20, 341 + 6);
+    PostMessageA(board, WM_MOUSEMOVE, 0, MAKELPARAM(600, 560));
+}
+
 void OpenOverview(FARPROC proc, const Options& o)
 {
     const std::string portrait = ArchivePicture("[LODDEF]", preview::ShieldDef, "1;0;0");
@@ -263,6 +338,8 @@ struct Window {
     const char* exportName;
     Kind kind;
     void (*open)(FARPROC proc, const Options& options);
+    // Run on the shown window before it is saved.
+    void (*prepare)(HWND window) = nullptr;
 };
 
 const Window Windows[] = {
@@ -273,6 +350,7 @@ const Window Windows[] = {
     {"picture", "_InvokeDialogue07", Kind::Dialog, OpenPicture},
     {"message", "_InvokeVORNMessageBox", Kind::Dialog, OpenMessage},
     {"companion", "_InvokeDialogue09", Kind::Dialog, OpenCompanion},
+    {"negotiation", "_InvokeDialogue04", Kind::Dialog, OpenNegotiation, PrepareNegotiation},
     {"overview", "_InvokeDialogue14", Kind::Dialog, OpenOverview},
     {"towns", "_InvokeDialogue02", Kind::Dialog, OpenTowns},
     {"icons", "_InvokeDialogue06", Kind::Dialog, OpenIcons},
@@ -310,6 +388,10 @@ void ShootAndClose(const Window& shown, const Options& options, std::atomic<bool
         if (!window)
             continue;
         std::this_thread::sleep_for(1s);
+        if (shown.prepare) {
+            shown.prepare(window);
+            std::this_thread::sleep_for(1s);
+        }
         const std::string path = options.shots + "\\" + shown.name + ".bmp";
         std::printf("preview: %s %s\n", preview::SaveWindowAsBmp(window, path) ? "saved" : "could not save",
                     path.c_str());

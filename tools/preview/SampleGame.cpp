@@ -67,15 +67,18 @@ Bytes Landscape(int width, int height)
     return pixels;
 }
 
+void SetPaletteEntry(Bytes& palette, int index, Rgb c)
+{
+    palette[size_t(index) * 3] = uint8_t(c.r);
+    palette[size_t(index) * 3 + 1] = uint8_t(c.g);
+    palette[size_t(index) * 3 + 2] = uint8_t(c.b);
+}
+
 // A palette of gold, crimson and dark browns; index 0 is the transparent cyan.
 Bytes HeraldryPalette()
 {
     Bytes palette(768, 0);
-    const auto set = [&](int index, Rgb c) {
-        palette[size_t(index) * 3] = uint8_t(c.r);
-        palette[size_t(index) * 3 + 1] = uint8_t(c.g);
-        palette[size_t(index) * 3 + 2] = uint8_t(c.b);
-    };
+    const auto set = [&](int index, Rgb c) { SetPaletteEntry(palette, index, c); };
     set(0, {0, 255, 255});
     for (int i = 0; i < 32; ++i) {
         set(16 + i, Mix({120, 16, 20}, {214, 40, 44}, i / 31.0));   // crimson
@@ -138,11 +141,7 @@ constexpr int TownGold = 16 + 9 * TownShades;
 Bytes TownPalette()
 {
     Bytes palette(768, 0);
-    const auto set = [&](int index, Rgb c) {
-        palette[size_t(index) * 3] = uint8_t(c.r);
-        palette[size_t(index) * 3 + 1] = uint8_t(c.g);
-        palette[size_t(index) * 3 + 2] = uint8_t(c.b);
-    };
+    const auto set = [&](int index, Rgb c) { SetPaletteEntry(palette, index, c); };
     set(0, {0, 255, 255});
     for (int t = 0; t < 9; ++t)
         for (int i = 0; i < TownShades; ++i)

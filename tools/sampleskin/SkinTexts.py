@@ -42,6 +42,7 @@ LINES = [
     (32, "Dialogue04 hint over Button5", "Speak the chosen line."),
     (33, "Dialogue04 word after the speaker of an answer", "replies"),
     (34, "Dialogue04 hint over Button6; legend Label3; resource panel title Label18", "gifts"),
+    (35, "Dialogue04 start of a gift sentence: name, this, amount, resource", "sends"),
     (36, "Dialogue03/04 hint of the resource in Res_Panel7.bmp", "Timber"),
     (37, "Dialogue03/04 hint of the resource in Res_Panel4.bmp", "Quicksilver"),
     (38, "Dialogue03/04 hint of the resource in Res_Panel6.bmp", "Ore"),

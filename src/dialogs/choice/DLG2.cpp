@@ -14,14 +14,10 @@ int32_t DlgResult = 0;
 
 extern "C" VUDO_ENTRY int32_t __cdecl _InvokeDialogue02(void* parentWindow, const char* resDir, uint8_t playsnd)
 {
-    dialogs::DialogCall call;
-    call.parent = static_cast<HWND>(parentWindow);
-    call.resDir = resDir;
-    call.playsnd = playsnd;
+    dialogs::DialogCall call = dialogs::SkinCall(parentWindow, resDir, playsnd);
     call.make = [](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
         return std::make_unique<dialogs::TDialogue02>(parent, frame, &DlgResult);
     };
-    call.reportArguments = [resDir, playsnd] { return dialogs::SkinArguments(resDir, playsnd); };
     dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue02"), call, &DlgResult);
     return DlgResult;
 }

@@ -50,14 +50,10 @@ core::RecordDump CurseShowDump(const CurseShow* curseShow)
 extern "C" VUDO_ENTRY int32_t __cdecl _InvokeDialogue06(void* parentWindow, const CurseShow* curseShow,
                                                         const char* resDir, uint8_t playsnd)
 {
-    dialogs::DialogCall call;
-    call.parent = static_cast<HWND>(parentWindow);
-    call.resDir = resDir;
-    call.playsnd = playsnd;
+    dialogs::DialogCall call = dialogs::SkinCall(parentWindow, resDir, playsnd);
     call.make = [curseShow](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
         return std::make_unique<dialogs::TDialogue06>(parent, frame, curseShow, &DlgResult);
     };
-    call.reportArguments = [resDir, playsnd] { return dialogs::SkinArguments(resDir, playsnd); };
     call.reportDump = [curseShow] { return std::optional<core::RecordDump>(CurseShowDump(curseShow)); };
     dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue06"), call, &DlgResult);
     return DlgResult;

@@ -17,29 +17,28 @@ const core::RecordField HeadFields[] = {
     {"Number", core::ReportKind::Number, offsetof(CheckBoxes, Number)},
 };
 
-// The caption, the count as the host gave it, then each item's text and state. Reading the record
-// for the walk itself may fail: that ends the walk with one mark for the item reached.
+// The caption, the count as the host gave it, then each item's text and state while i < Number,
+// the count read again at every test.
 core::RecordDump CheckBoxesDump(const CheckBoxes* checkBoxes)
 {
     foundation::ProcessHostMemory memory;
     const uintptr_t record = foundation::HostAddress(checkBoxes);
     core::RecordDump dump{"CheckBoxes", core::RecordFields(HeadFields, record), core::DumpShape::Record, {}};
-    int32_t i = 0;
-    try {
-        const auto pointerAt = [](int32_t index) { return intptr_t(index) * intptr_t(sizeof(uintptr_t)); };
-        for (; i < int32_t(memory.Read32(record, offsetof(CheckBoxes, Number))); ++i) {
+    const auto items = core::CountedListFields(
+        memory, record, offsetof(CheckBoxes, Number),
+        [record](int32_t i) {
             const std::string index = "[" + std::to_string(i) + "]";
-            dump.fields.push_back(core::ReportValue::Field(
-                "Text" + index, core::ReportKind::Text, memory.ReadPointer(record, offsetof(CheckBoxes, Text)),
-                pointerAt(i)));
-            dump.fields.push_back(core::ReportValue::Field(
-                "State" + index, core::ReportKind::Number, memory.ReadPointer(record, offsetof(CheckBoxes, State)),
-                intptr_t(i) * intptr_t(sizeof(int32_t))));
-        }
-    } catch (...) {
-        const std::string index = "[" + std::to_string(i) + "]";
-        dump.tail = "Text" + index + "[]/State" + index + ": ERROR!";
-    }
+            return std::vector<core::ReportValue>{
+                core::ReportValue::Indirect("Text" + index, core::ReportKind::Text, record, offsetof(CheckBoxes, Text),
+                                            intptr_t(i) * intptr_t(sizeof(char*))),
+                core::ReportValue::Indirect("State" + index, core::ReportKind::Number, record,
+                                            offsetof(CheckBoxes, State), intptr_t(i) * intptr_t(sizeof(int32_t)))};
+        },
+        [](int32_t i) {
+            const std::string index = "[" + std::to_string(i) + "]";
+            return "Text" + index + "[]/State" + index + ": ERROR!";
+        });
+    dump.fields.insert(dump.fields.end(), items.begin(), items.end());
     return dump;
 }
 
@@ -48,14 +47,10 @@ core::RecordDump CheckBoxesDump(const CheckBoxes* checkBoxes)
 extern "C" VUDO_ENTRY void __cdecl _InvokeDialogue08(void* parentWindow, CheckBoxes* checkBoxes, const char* resDir,
                                                      uint8_t playsnd)
 {
-    dialogs::DialogCall call;
-    call.parent = static_cast<HWND>(parentWindow);
-    call.resDir = resDir;
-    call.playsnd = playsnd;
+    dialogs::DialogCall call = dialogs::SkinCall(parentWindow, resDir, playsnd);
     call.make = [checkBoxes](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
         return std::make_unique<dialogs::TDialogue08>(parent, frame, checkBoxes);
     };
-    call.reportArguments = [resDir, playsnd] { return dialogs::SkinArguments(resDir, playsnd); };
     call.reportDump = [checkBoxes] { return std::optional<core::RecordDump>(CheckBoxesDump(checkBoxes)); };
     dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue08"), call);
 }

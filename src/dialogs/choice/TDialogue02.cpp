@@ -4,11 +4,9 @@
 #include "dialogs/frame/FrameContext.h"
 #include "dialogs/frame/StripButton.h"
 #include "foundation/ArchiveReader.h"
-#include "foundation/FileExists.h"
 #include "foundation/PictureLoader.h"
 #include "ui/Bitmap.h"
 #include "ui/Canvas.h"
-#include "ui/Font.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -80,32 +78,21 @@ constexpr Town Towns[] = {
 };
 
 // A skin bitmap whose pixel (0,0) is its transparent colour; empty, after the message, when missing.
-ui::Bitmap LoadKeyedBitmap(FrameContext& frame, const char* file, int missingLine)
+ui::Bitmap LoadKeyedBitmap(const FrameContext& frame, const char* file, int missingLine)
 {
     ui::Bitmap bitmap;
-    const std::string path = frame.SkinPath(file);
-    if (!foundation::FileExists(path)) {
-        frame.Log().Write(missingLine, "\tFile \"" + path + "\" not found.");
-        return bitmap;
+    if (frame.LoadSkinBitmap(bitmap, file, missingLine)) {
+        bitmap.SetTransparentColor(bitmap.Pixel(0, 0));
+        bitmap.SetTransparent(true);
     }
-    bitmap.LoadFromFile(path);
-    bitmap.SetTransparentColor(bitmap.Pixel(0, 0));
-    bitmap.SetTransparent(true);
     return bitmap;
 }
-
 }
 
 TDialogue02::TDialogue02(HWND parent, FrameContext& frame, int32_t* result)
     : form_(MakeDialogForm(parent, "Dialogue02", "Vorn: Dialogue02")), frame_(frame), result_(result)
 {
-    form_->SetColor(0x063F68);
-    ui::Font font = form_->Font();
-    font.SetName("MS Sans Serif");
-    font.SetColor(0x4EC5DA);
-    font.SetHeight(-11);
-    font.SetStyle(ui::FontStyle::Bold);
-    form_->SetFont(font);
+    SetStoredLook(*form_);
     form_->SetClientSize(710, 223);
     ui::BuildStoredControls(*form_, Controls, *this);
     BG = &form_->Find<ui::Image>("BG");
@@ -201,10 +188,7 @@ void TDialogue02::Image1Click(ui::Component& sender)
 
 void TDialogue02::EnableOk()
 {
-    if (Button1->Enabled())
-        return;
-    PaintStripCell(*Button1, frame_.Strip(0), StripCell::Normal);
-    Button1->SetEnabled(true);
+    EnableStripButton(*Button1, frame_.Strip(0));
 }
 
 }

@@ -58,13 +58,7 @@ const FontGroup Text1Font{"Text1_", "fsBold"};
 TDialogue06::TDialogue06(HWND parent, FrameContext& frame, const CurseShow* curseShow, int32_t* result)
     : form_(MakeDialogForm(parent, "Dialogue06", "Vorn: Dialogue06")), curseShow_(curseShow), result_(result)
 {
-    form_->SetColor(0x063F68);
-    ui::Font font = form_->Font();
-    font.SetName("MS Sans Serif");
-    font.SetColor(0x4EC5DA);
-    font.SetHeight(-11);
-    font.SetStyle(ui::FontStyle::Bold);
-    form_->SetFont(font);
+    SetStoredLook(*form_);
     ui::BuildStoredControls(*form_, Controls, *this);
     BG = &form_->Find<ui::Image>("BG");
     Text1 = &form_->Find<ui::Label>("Text1");

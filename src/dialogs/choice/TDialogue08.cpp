@@ -8,7 +8,6 @@
 #include "dialogs/frame/DialogForm.h"
 #include "dialogs/frame/FrameContext.h"
 #include "dialogs/frame/StripButton.h"
-#include "foundation/FileExists.h"
 #include "foundation/HostAddress.h"
 #include "foundation/ProcessHostMemory.h"
 #include "ui/Canvas.h"
@@ -105,13 +104,8 @@ void TDialogue08::BuildOwnStep(int, FrameContext&)
 // with OK's place, which the size limits leave where they are.
 void TDialogue08::BuildContent(FrameContext& frame)
 {
-    const char* cells = RadioMode() ? "RadioButtons.bmp" : "CheckBoxes.bmp";
-    const std::string path = frame.SkinPath(cells);
-    if (foundation::FileExists(path))
-        CellsBmp.LoadFromFile(path);
-    else
-        frame.Log().Write(RadioMode() ? RadioCellsMissingLine : CheckCellsMissingLine,
-                          "\tFile \"" + path + "\" not found.");
+    frame.LoadSkinBitmap(CellsBmp, RadioMode() ? "RadioButtons.bmp" : "CheckBoxes.bmp",
+                         RadioMode() ? RadioCellsMissingLine : CheckCellsMissingLine);
     if (RadioMode())
         PaintStripCell(*Button1, frame.Strip(0), StripCell::Disabled);
     else
@@ -177,10 +171,7 @@ void TDialogue08::SetState(int index, int32_t state)
 
 void TDialogue08::EnableOk()
 {
-    if (Button1->Enabled())
-        return;
-    PaintStripCell(*Button1, frame_.Strip(0), StripCell::Normal);
-    Button1->SetEnabled(true);
+    EnableStripButton(*Button1, frame_.Strip(0));
 }
 
 // A state outside the six cells paints nothing; its other rules still apply.

@@ -313,6 +313,16 @@ std::vector<core::ReportValue> SkinArguments(const char* resDir, uint8_t playsnd
             core::ReportValue::Held("Playsnd", core::ReportKind::ByteSwitch, playsnd)};
 }
 
+DialogCall SkinCall(void* parent, const char* resDir, uint8_t playsnd)
+{
+    DialogCall call;
+    call.parent = static_cast<HWND>(parent);
+    call.resDir = resDir;
+    call.playsnd = playsnd;
+    call.reportArguments = [resDir, playsnd] { return SkinArguments(resDir, playsnd); };
+    return call;
+}
+
 void RunDialogFrame(const DialogProfile& profile, const DialogCall& call, int32_t* result)
 {
     if (result && profile.resultPreset)

@@ -75,13 +75,15 @@ const DialogProfile Profiles[] = {
      SizeClamps::None, {20, Button1Bottom, 0, false}, {Result, Beep, DeferredLogFlush, Trim}, -1000, ReportForm::Short,
      OkCancelKeys},
     // Each key test stands alone: with the gift panel open both Button2 and Button8 may answer Enter.
+    // The amount buttons' strips ("Btn4L.bmp" 786, "Btn4R.bmp" 792) are the dialog's own: they load
+    // before its background (803) and knobs (814), and those before the strips here (833 on). Own
+    // steps: the user's mark, the resource pictures, the marks, amount strips and knobs, the flags
+    // and captions.
     {"_InvokeDialogue04", "DLG4", "InvokeDialogue04", "Dialogue04", {338, 470, 476, 0, 0, 483, 1010, 1053, 1097},
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, TxtResFile,
       PixelsPerInch, AltF4Disabled, Own, SoundRule, BeepOff},
      TxtResUse::Configured, {{"Image1", 1}},
-     {{"Btn4L.bmp", {"ButtonL"}, 786},
-      {"Btn4R.bmp", {"ButtonR"}, 792},
-      {"Btn2.bmp", {"Button1", "Button7"}, Unlogged},
+     {{"Btn2.bmp", {"Button1", "Button7"}, Unlogged},
       {"Btn6.bmp", {"Button3"}, 833},
       {"Btn7.bmp", {"Button4"}, 842},
       {"Btn8.bmp", {"Button6"}, 850},
@@ -91,7 +93,10 @@ const DialogProfile Profiles[] = {
       {{EnterKey, "Button2", {{Enabled}}},
        {EscKey, "Button1", {{Enabled}}},
        {EnterKey, "Button8", {{Visible, "Panel1"}}},
-       {EscKey, "Button7", {{Visible, "Panel1"}}}}}},
+       {EscKey, "Button7", {{Visible, "Panel1"}}}}},
+     {BuildStep::IniReads, BuildStep::TxtRes, BuildStep::Content, BuildStep::OwnStep, BuildStep::Tiling,
+      BuildStep::OwnStep, BuildStep::Draw, BuildStep::OwnStep, BuildStep::Strips, BuildStep::OwnStep,
+      BuildStep::InputFlush, BuildStep::Version, BuildStep::Cursor, BuildStep::Place, BuildStep::Show}},
     // Its own sites: "Chk1.bmp", TxtRes line 0, the answer strip's and the choice strips' "Panel3" files.
     {"_InvokeDialogue051", "DLG5", "InvokeDialogue051", "Dialogue05", {61, 88, 96, 262, 268, 131, 301, 333, 371},
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, Own, AltF4Disabled,

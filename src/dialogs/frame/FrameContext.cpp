@@ -99,16 +99,24 @@ void FrameContext::LoadStrips(ui::Form& form)
     for (size_t i = 0; i < profile_.strips.size(); ++i) {
         const StripFile& strip = profile_.strips[i];
         ui::Bitmap& bitmap = *strips_[i];
-        const std::string path = SkinPath(strip.file);
-        if (foundation::FileExists(path))
-            bitmap.LoadFromFile(path);
-        else if (strip.line != Unlogged)
-            log_.Write(strip.line, "\tFile \"" + path + "\" not found.");
+        LoadSkinBitmap(bitmap, strip.file, strip.line);
         for (const char* name : strip.buttons) {
             ui::Image& button = form.Find<ui::Image>(name);
             PaintStripCell(button, bitmap, button.Enabled() ? StripCell::Normal : StripCell::Disabled);
         }
     }
+}
+
+bool FrameContext::LoadSkinBitmap(ui::Bitmap& bitmap, const std::string& fileName, int missingLine) const
+{
+    const std::string path = SkinPath(fileName);
+    if (foundation::FileExists(path)) {
+        bitmap.LoadFromFile(path);
+        return true;
+    }
+    if (missingLine != Unlogged)
+        log_.Write(missingLine, "\tFile \"" + path + "\" not found.");
+    return false;
 }
 
 void FrameContext::KeepStripButton(const ui::Control& button, StripButtonSteps steps)

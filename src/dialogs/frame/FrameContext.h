@@ -78,6 +78,10 @@ public:
     ui::Bitmap& Strip(size_t index) { return *strips_.at(index); }
     void LoadStrips(ui::Form& form);
 
+    // Loads a skin bitmap when its file is there, else logs it as missing at missingLine (nothing
+    // with Unlogged) and leaves the bitmap as it was. True when it was loaded.
+    bool LoadSkinBitmap(ui::Bitmap& bitmap, const std::string& fileName, int missingLine) const;
+
     // Plays the click sound when SoundOn is set.
     void Click() const;
 

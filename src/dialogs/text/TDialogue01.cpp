@@ -54,13 +54,7 @@ TDialogue01::TDialogue01(HWND parent, Variant variant, const char* message, cons
       picture_(picture),
       result_(result)
 {
-    form_->SetColor(0x063F68);
-    ui::Font font = form_->Font();
-    font.SetName("MS Sans Serif");
-    font.SetColor(0x4EC5DA);
-    font.SetHeight(-11);
-    font.SetStyle(ui::FontStyle::Bold);
-    form_->SetFont(font);
+    SetStoredLook(*form_);
     form_->SetBounds(0, 0, 283, 113);
     ui::BuildStoredControls(*form_, Controls, *this);
     BG = &form_->Find<ui::Image>("BG");

@@ -36,3 +36,42 @@ private:
 };
 
 }
+
+namespace e2e {
+
+// Waits for queued input to be handled and the window to repaint.
+void Settle();
+// The positions in the log of each line's "<unit; function; line N>" head, in log order; a text
+// that carries no head of the unit is listed as 0.
+std::vector<int> LoggedLines(const std::string& log, const std::string& unit);
+// The report with the memory figures and the two addresses replaced by "#".
+std::string WithoutFigures(std::string report);
+// Whether the host window still has a dialog window.
+bool DialogLeft(HWND host);
+bool BeepOn();
+
+}
+
+#include <optional>
+
+#include "fixtures/ByteWriter.h"
+
+namespace e2e {
+
+// The host game's installation for the length of a test: the registry value "AppPath" points at a
+// folder of its own, with an empty "Data" folder; the value it had before is put back afterwards.
+class GameFolder {
+public:
+    GameFolder();
+    ~GameFolder();
+    GameFolder(const GameFolder&) = delete;
+    GameFolder& operator=(const GameFolder&) = delete;
+
+    void WriteArchive(const std::string& name, const fixtures::Bytes& bytes) const;
+
+private:
+    TempFolder folder_;
+    std::optional<std::string> previous_;
+};
+
+}

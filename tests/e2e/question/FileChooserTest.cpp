@@ -20,16 +20,15 @@ constexpr char Caption[] = "Vorn: Dialogue11";
 constexpr char Sentinel = '#';
 constexpr char Filters[] = "Saved games|*.sav|All files|*.*";
 
-struct Search {
+struct DescendantSearch {
     const char* className;
     int nth;
     HWND found;
 };
 
-// A plain function: the 32-bit system calls it with its own calling convention, which a lambda lacks.
 BOOL CALLBACK MatchDescendant(HWND child, LPARAM data)
 {
-    auto& s = *reinterpret_cast<Search*>(data);
+    auto& s = *reinterpret_cast<DescendantSearch*>(data);
     char name[64];
     GetClassNameA(child, name, sizeof name);
     if (_stricmp(name, s.className) == 0 && s.nth-- == 0) {
@@ -41,7 +40,7 @@ BOOL CALLBACK MatchDescendant(HWND child, LPARAM data)
 
 HWND Descendant(HWND dialog, const char* className, int nth = 0)
 {
-    Search search{className, nth, nullptr};
+    DescendantSearch search{className, nth, nullptr};
     EnumChildWindows(dialog, MatchDescendant, LPARAM(&search));
     return search.found;
 }

@@ -182,6 +182,18 @@ TEST_F(MouseRoutingTest, ThePressedControlIsToldWhenItLosesTheCapture)
     EXPECT_EQ(std::find(released.begin(), released.end(), "Back:lost"), released.end());
 }
 
+// A form cancelled during a press (WM_CANCELMODE) ends the press the same way, and the later release
+// goes to what lies beneath the pointer, not to the control that lost the capture.
+TEST_F(MouseRoutingTest, ACancelledFormEndsThePressAndTheReleaseGoesBeneath)
+{
+    Send(WM_LBUTTONDOWN, 15, 15);
+    log.Take();
+    SendMessageA(form->Handle(), WM_CANCELMODE, 0, 0);
+    EXPECT_EQ(log.Take(), Events{"Back:lost"});
+    Send(WM_LBUTTONUP, 40, 40);
+    EXPECT_EQ(log.Take(), Events{"Front:up L 10,10"});
+}
+
 TEST_F(MouseRoutingTest, DoubleClickComesBeforeThePressItCameWith)
 {
     Send(WM_LBUTTONDOWN, 40, 40);
