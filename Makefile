@@ -81,6 +81,7 @@ bench: setup win64
 	cmake --build $(BENCH) -j $(JOBS)
 	cd $(BENCH) && ctest -L bench --verbose
 	scripts/with-display.sh scripts/wine-run.sh --timeout 600 $(WIN64)/frame_bench.exe
+	scripts/with-display.sh scripts/wine-run.sh --timeout 600 $(WIN64)/listing_bench.exe
 	scripts/with-display.sh scripts/wine-run.sh --timeout 600 $(WIN64)/choice_bench.exe
 
 clean:

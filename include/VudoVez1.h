@@ -489,6 +489,123 @@ VUDO_API int32_t __cdecl _InvokeDialogue051(void* parentWindow, Sphinx* sphinx, 
 VUDO_API int32_t __cdecl _InvokeDialogue11(void* parentWindow, ChooseFile* chooseFile, const char* resDir,
                                            uint8_t playsnd);
 
+// Creature dialogs.
+#pragma pack(push, 1)
+// The recruit dialog's record: texts (null shows empty), numbers, the price of one creature and the
+// player's stock in seven resources, the number on offer; RecruitCount is written after the dialog.
+typedef struct CreatureRecruitRecord {
+    const char* Title;
+    const char* CreatureName;
+    const char* LowerText;
+    const char* SideText;
+    int32_t CreatureNumber;
+    int32_t Number1;
+    int32_t Number2;
+    int32_t Number3;
+    int32_t RangeLow;
+    int32_t RangeHigh;
+    int32_t Number4;
+    int32_t Number5;
+    int32_t Number6;
+    int32_t Cost[7];
+    int32_t Owned[7];
+    int32_t Available;
+    int32_t RecruitCount;
+} CreatureRecruitRecord;
+#pragma pack(pop)
+VUDO_OFFSET(CreatureRecruitRecord, Title, 0);
+VUDO_OFFSET(CreatureRecruitRecord, CreatureName, 4);
+VUDO_OFFSET(CreatureRecruitRecord, LowerText, 8);
+VUDO_OFFSET(CreatureRecruitRecord, SideText, 12);
+VUDO_OFFSET(CreatureRecruitRecord, CreatureNumber, 16);
+VUDO_OFFSET(CreatureRecruitRecord, Number1, 20);
+VUDO_OFFSET(CreatureRecruitRecord, Number2, 24);
+VUDO_OFFSET(CreatureRecruitRecord, Number3, 28);
+VUDO_OFFSET(CreatureRecruitRecord, RangeLow, 32);
+VUDO_OFFSET(CreatureRecruitRecord, RangeHigh, 36);
+VUDO_OFFSET(CreatureRecruitRecord, Number4, 40);
+VUDO_OFFSET(CreatureRecruitRecord, Number5, 44);
+VUDO_OFFSET(CreatureRecruitRecord, Number6, 48);
+VUDO_OFFSET(CreatureRecruitRecord, Cost, 52);
+VUDO_OFFSET(CreatureRecruitRecord, Owned, 80);
+VUDO_OFFSET(CreatureRecruitRecord, Available, 108);
+VUDO_OFFSET(CreatureRecruitRecord, RecruitCount, 112);
+VUDO_SIZE(CreatureRecruitRecord, 116);
+
+// The recruit dialog: 1 after OK, -1 after Cancel (RecruitCount 0), 0 when the terminate flag ended
+// it (RecruitCount: the count shown), -1000 when it failed before its loop had ended.
+VUDO_API int32_t __cdecl _InvokeDialogue03(void* parentWindow, CreatureRecruitRecord* record, const char* resDir,
+                                           uint8_t playsnd);
+
+// The creature information window's host callbacks: a result of exactly 1 closes the window.
+typedef int32_t(__cdecl* SpecButtonPushFn)(void);
+// ContorIndex names the clicked part, MouseButton is 0 left, 1 right, 2 middle; ShiftState holds 1
+// Shift, 2 Alt, 4 Ctrl, 8, 16, 32 the left, right and middle button, 64 the second press of a
+// double click.
+typedef int32_t(__cdecl* OnControlClickFn)(int32_t ContorIndex, int32_t MouseButton, int32_t ShiftState);
+
+#pragma pack(push, 1)
+// The creature information window's record. Text arrays have a fixed length (8 or 16) and any
+// entry may be null; only ArtOutput is written, by the window, while it is open.
+typedef struct MonsterInfo {
+    const char* Caption;
+    const char* Info;
+    const char* Picture;
+    const char* PictureHint;
+    const char* const* TxtProperties;
+    const char* const* IcoProperties;
+    const char* const* HintProperties;
+    const char* ColCaptions;
+    const char* ColHint;
+    const char* const* RowCaptions;
+    const char* const* RowCaptionHints;
+    const char* const* Rows;
+    const char* const* RowHints;
+    int32_t IcoPropertiesCount;
+    int32_t ShowSpecButton;
+    const char* SpecButtonHint;
+    int32_t CurPropColLeft;
+    int32_t CurPropColRight;
+    const char* ArtIcon;
+    const char* ArtHint;
+    int32_t ArtOutput;
+    int32_t Flags;
+    int32_t ArtCopy;
+    SpecButtonPushFn SpecButtonPush;
+    OnControlClickFn OnControlClick;
+} MonsterInfo;
+#pragma pack(pop)
+VUDO_OFFSET(MonsterInfo, Caption, 0);
+VUDO_OFFSET(MonsterInfo, Info, 4);
+VUDO_OFFSET(MonsterInfo, Picture, 8);
+VUDO_OFFSET(MonsterInfo, PictureHint, 12);
+VUDO_OFFSET(MonsterInfo, TxtProperties, 16);
+VUDO_OFFSET(MonsterInfo, IcoProperties, 20);
+VUDO_OFFSET(MonsterInfo, HintProperties, 24);
+VUDO_OFFSET(MonsterInfo, ColCaptions, 28);
+VUDO_OFFSET(MonsterInfo, ColHint, 32);
+VUDO_OFFSET(MonsterInfo, RowCaptions, 36);
+VUDO_OFFSET(MonsterInfo, RowCaptionHints, 40);
+VUDO_OFFSET(MonsterInfo, Rows, 44);
+VUDO_OFFSET(MonsterInfo, RowHints, 48);
+VUDO_OFFSET(MonsterInfo, IcoPropertiesCount, 52);
+VUDO_OFFSET(MonsterInfo, ShowSpecButton, 56);
+VUDO_OFFSET(MonsterInfo, SpecButtonHint, 60);
+VUDO_OFFSET(MonsterInfo, CurPropColLeft, 64);
+VUDO_OFFSET(MonsterInfo, CurPropColRight, 68);
+VUDO_OFFSET(MonsterInfo, ArtIcon, 72);
+VUDO_OFFSET(MonsterInfo, ArtHint, 76);
+VUDO_OFFSET(MonsterInfo, ArtOutput, 80);
+VUDO_OFFSET(MonsterInfo, Flags, 84);
+VUDO_OFFSET(MonsterInfo, ArtCopy, 88);
+VUDO_OFFSET(MonsterInfo, SpecButtonPush, 92);
+VUDO_OFFSET(MonsterInfo, OnControlClick, 96);
+VUDO_SIZE(MonsterInfo, 100);
+
+// The creature information window: returns when the user or a callback closes it, or on the
+// terminate flag. Only the low 8 bits of playsnd count.
+VUDO_API void __cdecl _InvokeDialogue15(void* parentWindow, MonsterInfo* info, const char* resDir, int32_t playsnd);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,5 +1,8 @@
 #include "core/FileNameRules.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace core {
 
 namespace {
@@ -90,6 +93,14 @@ std::string ExtractFileExt(std::string_view path)
     if (dot == std::string_view::npos || dot < NamePart(path))
         return {};
     return std::string(path.substr(dot));
+}
+
+std::string UpperFileExt(std::string_view path)
+{
+    std::string extension = ExtractFileExt(path);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    return extension;
 }
 
 std::string ExtractFileName(std::string_view path)

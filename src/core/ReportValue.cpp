@@ -72,7 +72,8 @@ std::string ReportValue::Format(const HostMemory& memory) const
         }
         switch (kind_) {
         case ReportKind::Address:
-        case ReportKind::Text: raw = memory.ReadPointer(base, offset); break;
+        case ReportKind::Text:
+        case ReportKind::Element: raw = memory.ReadPointer(base, offset); break;
         case ReportKind::Number: raw = memory.Read32(base, offset); break;
         case ReportKind::ByteSwitch: raw = memory.Read8(base, offset); break;
         case ReportKind::BoundedText: break;
@@ -83,6 +84,7 @@ std::string ReportValue::Format(const HostMemory& memory) const
     case ReportKind::Text: return '"' + memory.ReadTextOrEmpty(raw) + '"';
     case ReportKind::Number: return std::to_string(static_cast<int32_t>(static_cast<uint32_t>(raw)));
     case ReportKind::ByteSwitch: return std::to_string(static_cast<int8_t>(static_cast<uint8_t>(raw)));
+    case ReportKind::Element: return raw ? '"' + memory.ReadText(raw) + '"' : std::string("NULL");
     case ReportKind::BoundedText: break;
     }
     return {};
@@ -114,6 +116,16 @@ std::vector<ReportValue> CountedListFields(const HostMemory& memory, uintptr_t r
         }
         values.insert(values.end(), element.begin(), element.end());
     }
+    return values;
+}
+
+std::vector<ReportValue> TextArrayFields(const std::string& name, uintptr_t record, intptr_t fieldOffset,
+                                         int32_t count)
+{
+    std::vector<ReportValue> values;
+    for (int32_t i = 0; i < count; ++i)
+        values.push_back(ReportValue::Indirect(name + '[' + std::to_string(i) + ']', ReportKind::Element, record,
+                                               fieldOffset, intptr_t(i) * intptr_t(sizeof(uintptr_t))));
     return values;
 }
 

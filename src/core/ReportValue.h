@@ -17,6 +17,7 @@ enum class ReportKind {
     // A text in a host buffer of length + 1 bytes, the length a 32-bit field of the same record:
     // up to its NUL, or the whole span when none comes within it (a length below 1 counts as 0).
     BoundedText,
+    Element,     // an element of a text array: "NULL" for a null pointer, else the quoted text
 };
 
 // One named value of a failure report: an export's argument, a field of a host record or an
@@ -76,6 +77,12 @@ std::vector<ReportValue> RecordFields(std::span<const RecordField> table, uintpt
 std::vector<ReportValue> CountedListFields(const HostMemory& memory, uintptr_t record, intptr_t countOffset,
                                            const std::function<std::vector<ReportValue>(int32_t)>& entries,
                                            const std::function<std::string(int32_t)>& fault);
+
+// The elements name[0] .. name[count - 1] of a fixed-length text array that the record's field at
+// fieldOffset points to, each read through the field: an unreadable record, array or text spoils
+// that element alone.
+std::vector<ReportValue> TextArrayFields(const std::string& name, uintptr_t record, intptr_t fieldOffset,
+                                         int32_t count);
 
 // The elements name[0] .. name[count - 1] of an array of stride-byte elements starting at first.
 std::vector<ReportValue> ArrayFields(const std::string& name, ReportKind kind, uintptr_t first, intptr_t stride,

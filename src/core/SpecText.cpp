@@ -1,7 +1,6 @@
 #include "core/SpecText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 
 namespace core {
@@ -41,17 +40,6 @@ std::optional<int32_t> ToInt32(std::string_view text)
     if (value > INT32_MAX)
         return std::nullopt;
     return int32_t(value);
-}
-
-std::string UpperExtension(std::string_view path)
-{
-    const size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos || path.find_first_of("\\:", dot) != std::string_view::npos)
-        return {};
-    std::string extension(path.substr(dot));
-    for (char& c : extension)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return extension;
 }
 
 }

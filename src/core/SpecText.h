@@ -18,8 +18,4 @@ bool IsInteger(std::string_view text, bool allowMinus);
 // A decimal number with an optional leading minus, when it fits in 32 bits.
 std::optional<int32_t> ToInt32(std::string_view text);
 
-// A path's extension from its last dot, in upper case; empty when a backslash or colon follows
-// that dot or there is none ("C:\\a.b\\clip.avi" gives ".AVI").
-std::string UpperExtension(std::string_view path);
-
 }

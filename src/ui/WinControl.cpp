@@ -56,11 +56,27 @@ void WinControl::Subclass(HWND hwnd)
     subclassed_ = true;
 }
 
+void WinControl::WithoutSubclass(const std::function<void()>& work)
+{
+    if (!subclassed_ || !hwnd_) {
+        work();
+        return;
+    }
+    struct Unhooked {
+        WinControl& control;
+        explicit Unhooked(WinControl& c) : control(c) { RemoveWindowSubclass(control.hwnd_, SubclassProc, 1); }
+        ~Unhooked() { SetWindowSubclass(control.hwnd_, SubclassProc, 1, DWORD_PTR(&control)); }
+    } unhooked(*this);
+    work();
+}
+
 void WinControl::Detach()
 {
     if (!hwnd_)
         return;
     RemovePropA(hwnd_, WrapperProperty);
+    if (!subclassed_)
+        SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
     if (subclassed_)
         RemoveWindowSubclass(hwnd_, SubclassProc, 1);
     subclassed_ = false;
@@ -81,8 +97,11 @@ LRESULT CALLBACK WinControl::OwnWindowProc(HWND hwnd, UINT message, WPARAM wPara
         auto* control = static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
         control->hwnd_ = hwnd;
         SetPropA(hwnd, WrapperProperty, control);
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, LONG_PTR(control));
     }
-    if (WinControl* control = FromHandle(hwnd))
+    // Our own windows find their wrapper in the window itself: a property lookup per message costs
+    // far more (a list box tells its parent of every entry it deletes).
+    if (auto* control = reinterpret_cast<WinControl*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA)))
         return control->Receive(message, wParam, lParam);
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 #include "ui/Control.h"
 
 namespace ui {
@@ -55,6 +57,9 @@ protected:
     static LRESULT CALLBACK OwnWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // Hooks a system control's new window to its wrapper.
     void Subclass(HWND hwnd);
+    // Runs work with the window's messages going straight to the system control, for bulk work
+    // whose messages need none of ours: every message through a hooked window costs many times more.
+    void WithoutSubclass(const std::function<void()>& work);
 
     void BoundsChanged(const Rect& oldBounds) override;
     void VisibleChanged() override;

@@ -29,8 +29,11 @@ TEST(DeferredLog, EntriesFollowTheOldLogAndACutLogHoldsExactlyTheLimit)
         {"a\r\nb\r\n", {"e1"}, 4, header + "b\r\n   ===\r\ne1\r\n"},         // 4 lines: at the limit, cut
         {Lines(1, 6), {"e1"}, 4, header + "6\r\n   ===\r\ne1\r\n"},
         {std::nullopt, {"e1", "e2", "e3", "e4"}, 4, header + "e2\r\ne3\r\ne4\r\n"},
-        {"a\r\n", {"e1"}, 0, "   === Deleted (ErrLogMaxLinesCount = 0) ===\r\n"},  // nothing can stay
-        {"a\r\n", {"e1"}, -3, "   === Deleted (ErrLogMaxLinesCount = -3) ===\r\n"},
+        {"a\r\n", {"e1", "e2"}, 1, "   === Deleted (ErrLogMaxLinesCount = 1) ===\r\n"},  // the header alone
+        {"", {"e1"}, 1000, "   ===\r\ne1\r\n"},                            // an empty log still has a file
+        // A limit below 1 could only be met by an empty log: it cuts nothing and writes no header.
+        {"a\r\n", {"e1"}, 0, "a\r\n   ===\r\ne1\r\n"},
+        {"a\r\n", {"e1"}, -3, "a\r\n   ===\r\ne1\r\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(core::FlushDeferredLog(c.existing, c.entries, c.max), c.flushed)

@@ -41,6 +41,16 @@ std::vector<uint8_t> Le(uintptr_t value)
     return bytes;
 }
 
+// An array of pointers as the host lays it out.
+std::vector<uint8_t> Pointers(std::initializer_list<uintptr_t> list)
+{
+    std::vector<uint8_t> bytes;
+    for (uintptr_t pointer : list)
+        for (uint8_t b : Le(pointer))
+            bytes.push_back(b);
+    return bytes;
+}
+
 class FailureReportTest : public testing::Test {
 protected:
     FailureReportTest()
@@ -128,16 +138,9 @@ TEST_F(FailureReportTest, TextListDumpHasNoOpeningAndEndsAtTheFirstUnreadableEle
 {
     // Arrays of text pointers: ended by null; with a bad text; running into unreadable memory;
     // and no array at all.
-    const auto pointers = [](std::initializer_list<uintptr_t> list) {
-        std::vector<uint8_t> bytes;
-        for (uintptr_t pointer : list)
-            for (uint8_t b : Le(pointer))
-                bytes.push_back(b);
-        return bytes;
-    };
-    memory.Map(0x6000, pointers({0x1000, 0x2000, 0}), false);
-    memory.Map(0x7000, pointers({0x9990, 0x1000, 0}), false);
-    memory.Map(0x8000, pointers({0x1000, 0x1000}), false);
+    memory.Map(0x6000, Pointers({0x1000, 0x2000, 0}), false);
+    memory.Map(0x7000, Pointers({0x9990, 0x1000, 0}), false);
+    memory.Map(0x8000, Pointers({0x1000, 0x1000}), false);
     const struct {
         uintptr_t array;
         std::string values;
@@ -264,6 +267,33 @@ TEST_F(FailureReportTest, LabelledDumpWritesEachLabelAsItStands)
                    ReportValue::BoundedTextField("\r\n Buf=", 0xDEAD0, p, 2 * p)};
     const auto text = Dlg1(5, "F").Full(FixedStatus(), LayoutFailure(), 1, {}, dump);
     EXPECT_NE(text.find("00000001,\r\nRec:\r\n{Name=ERROR!\r\n Buf=ERROR!}\r\n"), std::string::npos) << text;
+}
+
+TEST_F(FailureReportTest, FixedLengthTextArraysAreReadThroughTheirFieldElementByElement)
+{
+    // Records whose field points at: an array with a null, a bad and a good text; an array that
+    // runs into unreadable memory after two elements; nothing; and a record that is unreadable.
+    memory.Map(0x6000, Pointers({0x1000, 0, 0x9990, 0x2000}), false);
+    memory.Map(0x7000, Pointers({0x2000, 0x1000}), false);
+    memory.Map(0x3000, Pointers({0, 0x6000}), false);
+    memory.Map(0x3100, Pointers({0, 0x7000}), false);
+    memory.Map(0x3200, Pointers({0, 0}), false);
+    const intptr_t field = sizeof(uintptr_t);
+    const struct {
+        uintptr_t record;
+        std::string values;
+    } cases[] = {
+        {0x3000, "{Rows[0]=\"Hello\",\r\n Rows[1]=NULL,\r\n Rows[2]=ERROR!,\r\n Rows[3]=\"C:\\Skin\"}"},
+        {0x3100, "{Rows[0]=\"C:\\Skin\",\r\n Rows[1]=\"Hello\",\r\n Rows[2]=ERROR!,\r\n Rows[3]=ERROR!}"},
+        {0x3200, "{Rows[0]=ERROR!,\r\n Rows[1]=ERROR!,\r\n Rows[2]=ERROR!,\r\n Rows[3]=ERROR!}"},
+        {0x9000, "{Rows[0]=ERROR!,\r\n Rows[1]=ERROR!,\r\n Rows[2]=ERROR!,\r\n Rows[3]=ERROR!}"},
+    };
+    for (const auto& c : cases) {
+        const core::RecordDump dump{"Info", core::TextArrayFields("Rows", c.record, field, 4)};
+        const auto text = FailureReport(memory, core::ErrorHead("DLG15", "InvokeDialogue15", 1412), LogPath)
+                              .Full(FixedStatus(), LayoutFailure(), 1, {}, dump);
+        EXPECT_NE(text.find(",\r\nInfo:\r\n" + c.values + "\r\n" + Closing), std::string::npos) << text;
+    }
 }
 
 TEST_F(FailureReportTest, ShortFormSeparatesItsPiecesWithTabsOnly)

@@ -99,6 +99,9 @@ TEST(FileName, ExtensionRuleUnderTheChosenMask)
     for (const auto& c : cases)
         EXPECT_EQ(ApplyExtensionRule(c.name, c.mask), c.result) << c.name << " under " << c.mask;
     EXPECT_EQ(ExtractFileExt("C:\\a.b\\c"), "");
+    EXPECT_EQ(UpperFileExt("clip.Avi"), ".AVI");
+    EXPECT_EQ(UpperFileExt("d.avi.bmp"), ".BMP");
+    EXPECT_EQ(UpperFileExt("x.avi\\e"), "");
     EXPECT_EQ(ExtractFileName("C:\\Games\\a.sav"), "a.sav");
     EXPECT_EQ(ExtractFileName("C:a.sav"), "a.sav");
 }

@@ -72,20 +72,6 @@ TEST(SpecText, ToInt32TakesOnlyWhatFits)
         EXPECT_EQ(core::ToInt32(c.text), c.value) << c.text;
 }
 
-TEST(SpecText, UpperExtensionIsTakenAfterTheLastFolder)
-{
-    const struct {
-        const char* path;
-        const char* extension;
-    } cases[] = {
-        {"clip.avi", ".AVI"},          {"C:\\Skin\\Clip.AvI", ".AVI"}, {"C:clip.Avi", ".AVI"},
-        {"clip.avi ", ".AVI "},        {"C:\\a.b\\clip", ""},        {"a.b:clip", ""},
-        {"noextension", ""},           {"", ""},                         {"archive.lod;x.pcx;1;2", ".PCX;1;2"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(core::UpperExtension(c.path), c.extension) << c.path;
-}
-
 TEST(ArchiveSpec, PrefixCountsOnlyAtTheStartInUpperCase)
 {
     EXPECT_EQ(ArchiveSpec::FormOf("[LODPCX]a;b;0;0"), ArchiveForm::Pcx);

@@ -185,6 +185,23 @@ std::string FailureReportOf(const std::function<void()>& open)
     return text;
 }
 
+std::string ReportAfterPlaysnd(const std::string& report)
+{
+    const size_t at = report.find(",\r\nPlaysnd: ");
+    return at == std::string::npos ? report : report.substr(at);
+}
+
+void ExpectInOrder(const std::string& log, const std::vector<std::string>& texts)
+{
+    size_t at = 0;
+    for (const std::string& text : texts) {
+        const size_t found = log.find(text, at);
+        EXPECT_NE(found, std::string::npos) << text << "\n" << log;
+        if (found != std::string::npos)
+            at = found;
+    }
+}
+
 void PostKey(HWND window, WPARAM key, bool down)
 {
     PostMessageA(window, down ? WM_KEYDOWN : WM_KEYUP, key, down ? 1 : 1 | (LPARAM(3) << 30));

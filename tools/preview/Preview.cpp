@@ -331,6 +331,127 @@ void OpenFileChooser(FARPROC proc, const Options& o)
     std::printf("preview: the file chooser gave %d, \"%s\"\n", int(result), buffer);
 }
 
+void OpenPopUpList(FARPROC proc, const Options& o)
+{
+    const char* const rows[] = {"March on Highmoor", "Fortify the river crossing", "Send envoys to House Varn",
+                                "Wait for the spring thaw"};
+    PopUpRadioButtons list{"Your council awaits your order", 4, rows, 0, 40, 30};
+    const int32_t row = As<decltype(&_InvokeDialogue10)>(proc)(o.host, &list, o.skin.c_str(), 1);
+    std::printf("preview: the row was %d\n", int(row));
+}
+
+void OpenIconList(FARPROC proc, const Options& o)
+{
+    const preview::SampleIconFiles files = preview::WriteSampleIcons(o.game);
+    const std::string banner = ArchivePicture("[LODPCX]", preview::BannerPcx, "-1;-1");
+    const std::string valley = ArchivePicture("[LODPCX]", preview::LandscapePcx, "-1;-1");
+    const std::string shield = ArchivePicture("[LODDEF]", preview::ShieldDef, "1;0;0");
+    const std::string tower = std::string("[LODDEF]") + preview::SpriteArchive + ";HALLTOWR.def;3;-1;-1";
+    IconListItem items[] = {
+        {"The banner of House Varn", banner.c_str(), 1},
+        {"The valley of Oldmere", valley.c_str(), 0},
+        {"A shield of the old guard", shield.c_str(), 1},
+        {"The tower of Sagespire", tower.c_str(), 0},
+        {"A scroll of recall", files.bitmap.c_str(), 0},
+        {"A sapphire of the deep", files.icon.c_str(), 1},
+        {"A sunstone", files.metafile.c_str(), 0},
+    };
+    IconList list{"Choose the treasures to take along", items, 7, 0, 1, 0, 0};
+    const int32_t result = As<decltype(&_InvokeDialogue12)>(proc)(o.host, &list, o.skin.c_str(), 1);
+    std::printf("preview: the icon list answered %d\n", int(result));
+}
+
+// A creature that needs gold and ore; the purse pays for fewer than the barracks offer.
+void OpenRecruit(FARPROC proc, const Options& o)
+{
+    CreatureRecruitRecord record{};
+    record.Title = "Recruit Pikemen";
+    record.CreatureName = "Pikeman";
+    record.LowerText = "Steady in the line, they hold a ford against riders twice their number.";
+    record.SideText = "The barracks of Highmoor have drilled a new company. Each pikeman asks for gold and a "
+                      "share of ore for his armour.";
+    record.CreatureNumber = 12;
+    record.Number1 = 4;
+    record.Number2 = 5;
+    record.Number3 = 10;
+    record.RangeLow = 1;
+    record.RangeHigh = 3;
+    record.Number4 = 4;
+    record.Number5 = 5;
+    record.Number6 = 14;
+    record.Cost[0] = 60;
+    record.Cost[5] = 2;
+    record.Owned[0] = 500;
+    record.Owned[5] = 30;
+    record.Owned[1] = 12;
+    record.Owned[6] = 20;
+    record.Available = 14;
+    const int32_t result = As<decltype(&_InvokeDialogue03)>(proc)(o.host, &record, o.skin.c_str(), 1);
+    std::printf("preview: the recruit dialog gave %d with %d recruited\n", int(result), int(record.RecruitCount));
+}
+
+int32_t __cdecl SampleControlClick(int32_t contorIndex, int32_t mouseButton, int32_t shiftState)
+{
+    std::printf("preview: OnControlClick(%d, %d, %d)\n", int(contorIndex), int(mouseButton), int(shiftState));
+    return 0;
+}
+
+int32_t __cdecl SampleSpecButton()
+{
+    std::printf("preview: SpecButtonPush()\n");
+    return 0;
+}
+
+// A griffin from the sample archive: ten rows under a header whose attack column is framed, six
+// icons of which one names no picture, an artefact with two copies, and the special button.
+void OpenCreatureInfo(FARPROC proc, const Options& o)
+{
+    const std::string picture = ArchivePicture("[LODPCX]", preview::GriffinPcx, "-1;-1");
+    std::string icons[6];
+    for (int i = 0; i < 5; ++i)
+        icons[i] = ArchivePicture("[LODPCX]", preview::IconPcx[i], "-1;-1");
+    icons[5] = "NONE";
+    const std::string artefact = ArchivePicture("[LODPCX]", preview::RingPcx, "-1;-1");
+    const char* txtProperties[8] = {"Flies over walls", "Strikes back twice", "Brave", "Keen sight",
+                                    "Loved by the sun", "Immune to fear"};
+    const char* iconSpecs[8] = {icons[0].c_str(), icons[1].c_str(), icons[2].c_str(),
+                                icons[3].c_str(), icons[4].c_str(), icons[5].c_str()};
+    const char* hints[8] = {"It ignores walls and moats.", "It answers every blow.", "Morale never falls.",
+                            "It sees the whole field.", "Stronger by day.", "Fear has no hold on it."};
+    const char* rowCaptions[16] = {"Level", "Attack", "Defence", "Damage", "Health", "Speed",
+                                   "Growth", "Upkeep", "Shots", "Value"};
+    const char* rows[16] = {"    3", "    8       8", "    8       9", "  5-10    5-10", "   25      25",
+                            "    6       8", "    7", "  200 gold", "    -", "  1,100", "", "", "", "", "", ""};
+    const char* empty[16] = {};
+    MonsterInfo info{};
+    info.Caption = "Royal Griffin";
+    info.Info = "Nests on the crags above the pass.";
+    info.Picture = picture.c_str();
+    info.PictureHint = "A royal griffin of the Crownhold eyries.";
+    info.TxtProperties = txtProperties;
+    info.IcoProperties = iconSpecs;
+    info.HintProperties = hints;
+    info.ColCaptions = "   Base    Now         ";
+    info.ColHint = "The creature's values, as born and as led now.";
+    info.RowCaptions = rowCaptions;
+    info.RowCaptionHints = empty;
+    info.Rows = rows;
+    info.RowHints = empty;
+    info.IcoPropertiesCount = 6;
+    info.ShowSpecButton = 1;
+    info.SpecButtonHint = "Dismiss the griffins.";
+    info.CurPropColLeft = 10;
+    info.CurPropColRight = 15;
+    info.ArtIcon = artefact.c_str();
+    info.ArtHint = "The Banner of the Eyrie";
+    info.ArtOutput = 1;
+    info.Flags = 1;
+    info.ArtCopy = 2;
+    info.SpecButtonPush = SampleSpecButton;
+    info.OnControlClick = SampleControlClick;
+    As<decltype(&_InvokeDialogue15)>(proc)(o.host, &info, o.skin.c_str(), 1);
+}
+
 enum class Kind { Dialog, ReportBox };
 
 struct Window {
@@ -358,6 +479,10 @@ const Window Windows[] = {
     {"radio-list", "_InvokeDialogue08", Kind::Dialog, OpenRadioList},
     {"question", "_InvokeDialogue051", Kind::Dialog, OpenQuestion},
     {"file-chooser", "_InvokeDialogue11", Kind::Dialog, OpenFileChooser},
+    {"popup-list", "_InvokeDialogue10", Kind::Dialog, OpenPopUpList},
+    {"icon-list", "_InvokeDialogue12", Kind::Dialog, OpenIconList},
+    {"creature-recruit", "_InvokeDialogue03", Kind::Dialog, OpenRecruit},
+    {"creature-info", "_InvokeDialogue15", Kind::Dialog, OpenCreatureInfo},
     {"mesbox", "_InvokeMesBox", Kind::ReportBox, OpenReportBox},
 };
 

@@ -195,6 +195,66 @@ Bytes SpriteArchiveBytes()
     return lod.Build();
 }
 
+// Pixels of a 24-bit picture, from a colour for each point.
+template <class Colour>
+Bytes Painted(int width, int height, Colour colour)
+{
+    Bytes pixels;
+    pixels.reserve(size_t(width) * height * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Rgb c = colour(x, y);
+            pixels.push_back(uint8_t(c.b));
+            pixels.push_back(uint8_t(c.g));
+            pixels.push_back(uint8_t(c.r));
+        }
+    return pixels;
+}
+
+// A griffin's head in profile: tawny feathers, a gold beak and a dark eye, on a stormy sky.
+Bytes Griffin(int width, int height)
+{
+    return Painted(width, height, [=](int x, int y) {
+        Rgb c = Mix({60, 70, 110}, {150, 160, 190}, double(y) / height);
+        const double head = std::hypot((x - 26) / 18.0, (y - 26) / 16.0);
+        const double neck = std::abs(x - 22 - (y - 30) * 0.25);
+        if (head < 1.0 || (y > 30 && neck < 12 - (y - 30) * 0.05))
+            c = Mix({196, 150, 84}, {120, 84, 40}, head * 0.8 + (y > 40 ? 0.3 : 0.0));
+        const double beak = (x - 40) + std::abs(y - 30) * 1.6;
+        if (x > 38 && beak < 14 && y > 24 && y < 40)
+            c = Mix({250, 210, 90}, {170, 120, 30}, double(y - 24) / 16);
+        if (std::hypot(x - 32, y - 22) < 3)
+            c = {20, 16, 12};
+        if (x < 2 || y < 2 || x >= width - 2 || y >= height - 2)
+            c = {218, 197, 78};
+        return c;
+    });
+}
+
+// A property emblem: a gilt disc on dark wood with a sign of its own.
+Bytes Emblem(int size, int kind)
+{
+    return Painted(size, size, [=](int x, int y) {
+        const double cx = x - size / 2.0 + 0.5, cy = y - size / 2.0 + 0.5;
+        const double r = std::hypot(cx, cy);
+        Rgb c = Mix({70, 44, 20}, {30, 18, 8}, double(y) / size);
+        if (r < size * 0.42)
+            c = Mix({250, 224, 120}, {150, 100, 30}, (cx + cy) / size + 0.5);
+        bool sign = false;
+        switch (kind) {
+        case 0: sign = std::abs(cx + cy) < 2.5 && r < size * 0.32; break;                     // a blade
+        case 1: sign = cy < 0 && std::abs(r - size * 0.22) < 2.5; break;                      // a wing's arc
+        case 2: sign = std::hypot(std::abs(cx) - 4, cy + 3) < 5 || (cy > -2 && std::abs(cx) < 9 - cy); break;
+        case 3: sign = std::hypot(cx, cy * 2) < 11 && std::hypot(cx, cy) > 3; break;          // an eye
+        case 4: sign = std::abs(cx) + std::abs(cy) < 10 || (std::abs(cx * cy) < 6 && r < 14); break;  // a star
+        default: sign = std::abs(r - 9) < 2.5 || std::hypot(cx, cy + 11) < 3.5; break;  // a ring with its stone
+        }
+        if (sign && r < size * 0.42)
+            c = {120, 20, 24};
+        return c;
+    });
+}
+
 bool WriteFile(const std::string& path, const Bytes& bytes)
 {
     std::ofstream out(path, std::ios::binary);
@@ -251,12 +311,15 @@ bool InstallSampleGame(const std::string& folder)
     frame.Width = shield.Width;
     frame.Height = shield.Height;
     frame.Data = fixtures::DefEncoder::Format1(shield);
-    const Bytes archive = fixtures::LodBuilder()
-                              .Add(LandscapePcx, fixtures::PcxEntry::Rgb24(260, 140, Landscape(260, 140)), true)
-                              .Add(BannerPcx, fixtures::PcxEntry::Indexed8(120, 60, Banner(120, 60), palette), true)
-                              .Add(ShieldDef, fixtures::DefBuilder(0x42, 64, 72).Palette(palette).Group({frame}).Build(),
-                                   true)
-                              .Build();
+    fixtures::LodBuilder builder;
+    builder.Add(LandscapePcx, fixtures::PcxEntry::Rgb24(260, 140, Landscape(260, 140)), true)
+        .Add(BannerPcx, fixtures::PcxEntry::Indexed8(120, 60, Banner(120, 60), palette), true)
+        .Add(ShieldDef, fixtures::DefBuilder(0x42, 64, 72).Palette(palette).Group({frame}).Build(), true)
+        .Add(GriffinPcx, fixtures::PcxEntry::Rgb24(58, 64, Griffin(58, 64)), true);
+    for (int kind = 0; kind < int(std::size(IconPcx)); ++kind)
+        builder.Add(IconPcx[kind], fixtures::PcxEntry::Rgb24(44, 44, Emblem(44, kind)), true);
+    builder.Add(RingPcx, fixtures::PcxEntry::Rgb24(44, 44, Emblem(44, int(std::size(IconPcx)))), true);
+    const Bytes archive = builder.Build();
     if (!WriteFile(folder + "\\Data\\" + SampleArchive, archive)) {
         std::fprintf(stderr, "preview: cannot write the sample archive in %s\n", folder.c_str());
         return false;

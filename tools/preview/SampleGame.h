@@ -14,6 +14,10 @@ constexpr const char* ShieldDef = "shield.def";     // one group, one frame, 64 
 // The game's own sprite archive, with the town emblems of the town chooser: nine DEF sprites of
 // sixteen frames, 48 x 56.
 constexpr const char* SpriteArchive = "k7sprite.lod";
+constexpr const char* GriffinPcx = "griffin.pcx";   // 24-bit, 58 x 64: a creature's portrait
+// 24-bit, 44 x 44 each: the property icons of the creature window, and its artefact.
+constexpr const char* IconPcx[] = {"icosword.pcx", "icowing.pcx", "icoheart.pcx", "icoeye.pcx", "icostar.pcx"};
+constexpr const char* RingPcx = "icoring.pcx";
 
 // Beside the archive in the game folder: a short clip, and a folder of saved games with
 // sub-folders, ".sav" and ".txt" files.

@@ -101,7 +101,7 @@ LINES = [
     (97, "Dialogue11 words before the entry count in the hint line", "Entries:"),
     (98, "Dialogue14 text under each portrait", "Commander"),
     (100, "Dialogue15 Label19 while the mark is shown", "Stop carrying this artefact into battle?"),
-    (101, "Dialogue15 ArtLabel", "Artefact"),
+    (101, "Dialogue15 ArtLabel", "Relic"),
     (102, "Dialogue15 Label19 while the mark is hidden", "Carry this artefact into battle?"),
 ]
 

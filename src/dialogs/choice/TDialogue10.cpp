@@ -111,7 +111,7 @@ void TDialogue10::BuildContent(FrameContext& frame)
     if (foundation::FileExists(strip))
         StateBitmap->LoadFromFile(strip);
     else
-        frame.Log().Write(frame.Profile().ownLines.at(RadioButtonsMissing), "\tFile \"" + strip + "\" not found.");
+        frame.Log().Write(frame.OwnLine(RadioButtonsMissing), "\tFile \"" + strip + "\" not found.");
 
     for (int i = 0; RowExists(i); ++i) {
         ui::Component& built = ui::BuildStoredControl(

@@ -145,7 +145,7 @@ void TDialogue12::BuildContent(FrameContext& frame)
     if (foundation::FileExists(mark))
         Chk1Bitmap->LoadFromFile(mark);
     else
-        frame.Log().Write(frame.Profile().ownLines.at(Chk1Missing), "\tFile \"" + mark + "\" not found.");
+        frame.Log().Write(frame.OwnLine(Chk1Missing), "\tFile \"" + mark + "\" not found.");
     form_->SetClientSize(WindowWidth, WindowHeight);
     LayoutPass();
     for (int n = 0; n < int(CheckedCopy.size()); ++n)
@@ -197,11 +197,11 @@ void TDialogue12::LoadIcon(ui::Image& icon, const std::string& path, FrameContex
         const std::string error = *archive == core::ArchiveForm::Pcx ? foundation::ExtractPCX(*LOD1, rest, icon, false)
                                                                      : foundation::ExtractDEF(*LOD1, rest, icon, false);
         if (!error.empty())
-            frame.Log().Write(frame.Profile().ownLines.at(ArchiveFailed), "\t" + error);
+            frame.Log().Write(frame.OwnLine(ArchiveFailed), "\t" + error);
         return;
     }
     if (!foundation::FileExists(path)) {
-        frame.Log().Write(frame.Profile().ownLines.at(IconFileMissing), "\tFile \"" + path + "\" not found.");
+        frame.Log().Write(frame.OwnLine(IconFileMissing), "\tFile \"" + path + "\" not found.");
         return;
     }
     // An extension the loader does not know, or a file it cannot decode, ends the call in the report.

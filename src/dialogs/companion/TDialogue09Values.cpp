@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/SpecText.h"
+#include "core/FileNameRules.h"
 #include "dialogs/companion/TDialogue09.h"
 #include "dialogs/frame/FrameContext.h"
 #include "foundation/PictureLoader.h"
@@ -77,7 +77,7 @@ void TDialogue09::ShowPortrait()
         return;
     }
     const std::string portrait = TextAt(pointer);
-    if (core::UpperExtension(portrait) == ".AVI") {
+    if (core::UpperFileExt(portrait) == ".AVI") {
         // A clip that cannot be opened ends the call in its report.
         AVI->Open(portrait);
         AVI->Show();

@@ -104,7 +104,7 @@ struct KeyRule {
 enum class KeyHandling {
     None,        // the form has no key handlers, so Alt+F4 is not swallowed either
     Delegating,  // the rules call the buttons' mouse handlers; key down swallows Alt+F4
-    Inline,      // the dialog draws the press itself by the rules; the frame installs only the Alt+F4 rule
+    Inline,      // the rules paint the strip buttons' cells and run their steps without their mouse handlers
 };
 
 struct KeyProfile {
@@ -168,6 +168,8 @@ struct DialogProfile {
     // The line numbers of the dialog's own message sites, in the order of its steps (each dialog
     // names its sites by index into this list).
     std::vector<int> ownLines = {};
+    // The message sites written whatever "WriteErrLog" says (beside the INI and failure messages).
+    std::vector<int> alwaysLines = {};
 };
 
 // Every profile, in no particular order.

@@ -73,7 +73,15 @@ const DialogProfile Profiles[] = {
       {"Btn3.bmp", {"Button1"}, 157},
       {"Btn4L.bmp", {"Button4L"}, 160}},
      SizeClamps::None, {20, Button1Bottom, 0, false}, {Result, Beep, DeferredLogFlush, Trim}, -1000, ReportForm::Short,
-     OkCancelKeys},
+     OkCancelKeys,
+     // Its own background instead of tiling; the strips between the pictures and the captions.
+     {BuildStep::IniReads, BuildStep::TxtRes, BuildStep::Content, BuildStep::Strips, BuildStep::OwnStep,
+      BuildStep::InputFlush, BuildStep::Version, BuildStep::Cursor, BuildStep::Place, BuildStep::Show},
+     WindowPlace::CentredOverHost,
+     // Missing files and lines, and the beep switched back on, are held back for the flush.
+     {114, 117, 121, 124, 127, 130, 133, 136, 139, 142, 145, 148, 151, 157, 160, 163, 165, 167, 169, 248, 338},
+     {},
+     {110}},
     // Each key test stands alone: with the gift panel open both Button2 and Button8 may answer Enter.
     // The amount buttons' strips ("Btn4L.bmp" 786, "Btn4R.bmp" 792) are the dialog's own: they load
     // before its background (803) and knobs (814), and those before the strips here (833 on). Own
@@ -220,7 +228,13 @@ const DialogProfile Profiles[] = {
      {KeyHandling::Delegating,
       {{EscKey, "Button4", {{Visible, "Panel1"}}},
        {EnterKey, "Button3", {{Visible, "Panel1"}}},
-       {EnterKey, "Button1", {}, true}}}},
+       {EnterKey, "Button1", {}, true}}},
+     // Its geometry in three parts: the width is cut before the table is laid out under it, the
+     // height before the controls that hang from the bottom.
+     {BuildStep::IniReads, BuildStep::OwnStep, BuildStep::TxtRes, BuildStep::Content, BuildStep::OwnStep,
+      BuildStep::SizeLimits, BuildStep::OwnStep, BuildStep::SizeLimits, BuildStep::OwnStep, BuildStep::Tiling,
+      BuildStep::Strips, BuildStep::InputFlush, BuildStep::Version, BuildStep::Draw, BuildStep::Cursor,
+      BuildStep::Place, BuildStep::Show}},
 };
 
 }

@@ -29,7 +29,8 @@ constexpr int MinClientSize = 128;
 FrameContext::FrameContext(const DialogProfile& profile, std::string resDir, std::string hostDir, uint8_t playsnd)
     : Playsnd(playsnd),
       profile_(profile),
-      log_(profile.unit, profile.function, hostDir + "\\VudoVez1.dll_Errors.log", profile.deferredLines),
+      log_(profile.unit, profile.function, hostDir + "\\VudoVez1.dll_Errors.log", profile.deferredLines,
+           profile.alwaysLines),
       resDir_(std::move(resDir)),
       hostDir_(std::move(hostDir))
 {
@@ -67,6 +68,16 @@ ui::Size FrameContext::LimitedClientSize(ui::Size client) const
         return client;
     return {std::max(std::min(client.width, MaxClientWidth), MinClientSize),
             std::max(std::min(client.height, MaxClientHeight), MinClientSize)};
+}
+
+std::optional<std::string> FrameContext::SkinFile(const std::string& fileName, int messageLine) const
+{
+    const std::string path = SkinPath(fileName);
+    if (foundation::FileExists(path))
+        return path;
+    if (messageLine != Unlogged)
+        log_.Write(messageLine, "\tFile \"" + path + "\" not found.");
+    return std::nullopt;
 }
 
 void FrameContext::LoadTxtRes()
@@ -109,14 +120,10 @@ void FrameContext::LoadStrips(ui::Form& form)
 
 bool FrameContext::LoadSkinBitmap(ui::Bitmap& bitmap, const std::string& fileName, int missingLine) const
 {
-    const std::string path = SkinPath(fileName);
-    if (foundation::FileExists(path)) {
-        bitmap.LoadFromFile(path);
-        return true;
-    }
-    if (missingLine != Unlogged)
-        log_.Write(missingLine, "\tFile \"" + path + "\" not found.");
-    return false;
+    const std::optional<std::string> path = SkinFile(fileName, missingLine);
+    if (path)
+        bitmap.LoadFromFile(*path);
+    return path.has_value();
 }
 
 void FrameContext::KeepStripButton(const ui::Control& button, StripButtonSteps steps)

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     const std::string& ResDir() const { return resDir_; }
     const std::string& HostDir() const { return hostDir_; }
     std::string SkinPath(const std::string& fileName) const { return resDir_ + "\\" + fileName; }
+    // The path of a skin file that exists; for a missing one the missing-file message is logged at
+    // messageLine and there is none.
+    std::optional<std::string> SkinFile(const std::string& fileName, int messageLine) const;
 
     // The "Common" values as read (defaults until then).
     bool WriteVersion = true;

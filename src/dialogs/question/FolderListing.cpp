@@ -8,10 +8,17 @@ namespace dialogs {
 
 namespace {
 
-int CompareNames(const std::string& a, const std::string& b)
+// The locale's sort key of a name, letter case ignored: keys compare as the names do under the
+// locale's comparison, so one key per name replaces a comparison call per pair.
+std::string SortKey(const std::string& name)
 {
-    return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), int(a.size()), b.c_str(),
-                          int(b.size())) - CSTR_EQUAL;
+    const int size = LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE, name.c_str(),
+                                  int(name.size()), nullptr, 0);
+    std::string key(size_t(std::max(size, 0)), '\0');
+    if (size > 0)
+        LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE, name.c_str(), int(name.size()),
+                     key.data(), size);
+    return key;
 }
 
 // Calls take(name, attributes) for each entry a search of pattern finds.
@@ -40,43 +47,44 @@ std::string ExpandFileName(const std::string& path)
     return std::string(buffer, length);
 }
 
-bool FileExistsAt(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool DirectoryExists(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 FolderEntries ListFolder(const std::string& folder, int32_t fileTypes, const std::string& mask)
 {
     const CriticalErrorsOff quiet;
     FolderEntries entries;
+    const std::vector<std::string> patterns = core::MaskPatterns(mask);
+    // A pattern that matches every name finds what the folder pass finds: that search serves both.
+    const auto everyName = [](const std::string& pattern) { return pattern == "*.*" || pattern == "*"; };
+    const bool allFiles = std::any_of(patterns.begin(), patterns.end(), everyName);
     const uint32_t folderSet = core::FolderPassSet(fileTypes);
+    const uint32_t fileSet = core::FilePassSet(fileTypes);
+    std::vector<std::string> files;
     Search(folder + "\\*.*", [&](const std::string& name, uint32_t attributes) {
+        if (allFiles && core::TakenAsFile(attributes, fileSet))
+            files.push_back(name);
         if (!core::TakenAsFolder(name, attributes, folderSet))
             return;
         entries.names.push_back(name);
         entries.kinds += name == ".." ? '1' : '2';
     });
-
-    const uint32_t fileSet = core::FilePassSet(fileTypes);
-    std::vector<std::string> files;
-    for (const std::string& pattern : core::MaskPatterns(mask)) {
+    for (const std::string& pattern : patterns) {
+        if (allFiles)
+            break;
         Search(folder + "\\" + pattern, [&](const std::string& name, uint32_t attributes) {
             if (core::TakenAsFile(attributes, fileSet))
                 files.push_back(name);
         });
     }
     // One sort, duplicates (by the same comparison) dropped: a file that two patterns find shows once.
-    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) { return CompareNames(a, b) < 0; });
-    files.erase(std::unique(files.begin(), files.end(),
-                            [](const std::string& a, const std::string& b) { return CompareNames(a, b) == 0; }),
-                files.end());
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(files.size());
+    for (std::string& name : files)
+        keyed.emplace_back(SortKey(name), std::move(name));
+    std::sort(keyed.begin(), keyed.end());
+    keyed.erase(std::unique(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                keyed.end());
+    files.clear();
+    for (auto& [key, name] : keyed)
+        files.push_back(std::move(name));
     entries.names.insert(entries.names.end(), files.begin(), files.end());
     entries.kinds.append(files.size(), '3');
     return entries;

@@ -22,8 +22,6 @@ private:
 // The full path of a path relative to the process's current folder; the path itself when the
 // system cannot expand it.
 std::string ExpandFileName(const std::string& path);
-bool FileExistsAt(const std::string& path);  // a file, not a folder
-bool DirectoryExists(const std::string& path);
 
 // One folder's listing: its parent entry and folders in the search's order, then its files sorted
 // by the locale's order without regard to letter case, each once.

@@ -10,7 +10,6 @@
 #include "dialogs/frame/FrameContext.h"
 #include "dialogs/frame/StripButton.h"
 #include "foundation/ArchiveReader.h"
-#include "foundation/FileExists.h"
 #include "foundation/HostAddress.h"
 #include "foundation/PictureLoader.h"
 #include "foundation/ProcessHostMemory.h"
@@ -114,14 +113,6 @@ std::string& Answer()
 
 // Text4 points here while a call runs and after a call without an answer.
 constexpr char EmptyAnswer[] = "";
-
-std::string UpperExtension(const std::string& path)
-{
-    std::string extension = core::ExtractFileExt(path);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return extension;
-}
 
 int Bottom(const ui::Control& control)
 {
@@ -250,12 +241,10 @@ void TDialogue05::BuildOwnStep(int part, FrameContext& frame)
 {
     switch (part) {
     case 0: {
-        const std::string path = frame.SkinPath("Chk1.bmp");
-        if (!foundation::FileExists(path)) {
-            frame.Log().Write(frame.OwnLine(Chk1Missing), "\tFile \"" + path + "\" not found.");
+        const std::optional<std::string> path = frame.SkinFile("Chk1.bmp", frame.OwnLine(Chk1Missing));
+        if (!path)
             break;
-        }
-        Chk->LoadFromFile(path);
+        Chk->LoadFromFile(*path);
         if (ui::Bitmap* mark = Chk->PictureBitmap()) {
             mark->SetTransparentColor(mark->Pixel(0, 0));
             mark->SetTransparent(true);
@@ -395,7 +384,7 @@ int TDialogue05::LayOutPictures(FrameContext& frame, int top)
         const int left = PictureLefts[paths.size() - 1][i];
         BMP[i]->SetLeft(left);
         AVI[i]->SetLeft(left);
-        if (UpperExtension(paths[i]) == ".AVI") {
+        if (core::UpperFileExt(paths[i]) == ".AVI") {
             AVI[i]->Open(paths[i]);
             AVI[i]->Show();
         } else {
@@ -411,11 +400,8 @@ int TDialogue05::LayOutPictures(FrameContext& frame, int top)
 
 void TDialogue05::LoadStrip(ui::Image& strip, const char* file, int messageLine, FrameContext& frame)
 {
-    const std::string path = frame.SkinPath(file);
-    if (foundation::FileExists(path))
-        strip.LoadFromFile(path);
-    else
-        frame.Log().Write(messageLine, "\tFile \"" + path + "\" not found.");
+    if (const std::optional<std::string> path = frame.SkinFile(file, messageLine))
+        strip.LoadFromFile(*path);
 }
 
 void TDialogue05::PlaceControls(FrameContext&)

@@ -69,7 +69,8 @@ const ui::StoredControl<T> Controls[] = {
     {"FilePanel", ControlClass::Panel, "", {25, 92, 399, 239}, {.color = ui::Color(PanelColour)}},
     {"ImageFilePanel", ControlClass::Image, "FilePanel", {0, 0, 399, 239}, {}, Plain},
     {"DirLabel", ControlClass::Label, "FilePanel", {4, 27, 391, 17},
-     {.autoSize = false, .transparent = true}, {.mouseMove = &T::DirLabelMouseMove}},
+     {.layout = ui::TextLayout::Center, .autoSize = false, .transparent = true},
+     {.mouseMove = &T::DirLabelMouseMove}},
     {"DriveComboBox1", ControlClass::ComboBox, "FilePanel", {4, 4, 391, 19}, {.parentColor = true},
      {.change = &T::DriveComboBox1Change}},
     {"FileListBox", ControlClass::ListBox, "FilePanel", {4, 48, 391, 160},
@@ -230,15 +231,14 @@ void TDialogue11::BuildOwnStep(int part, FrameContext& frame)
 
 void TDialogue11::LoadIcons(FrameContext& frame)
 {
-    const std::string path = frame.SkinPath("icocol1.bmp");
-    if (!foundation::FileExists(path)) {
-        frame.Log().Write(frame.OwnLine(IconsMissing), "\tFile \"" + path + "\" not found.");
+    const std::optional<std::string> path = frame.SkinFile("icocol1.bmp", frame.OwnLine(IconsMissing));
+    if (!path) {
         for (int i = 0; i < 4; ++i)
             ImageList1.push_back(ImageList1.front());
         return;
     }
     ui::Bitmap cells;
-    cells.LoadFromFile(path);
+    cells.LoadFromFile(*path);
     for (int left = 0; left + IconSize <= cells.Width(); left += IconSize) {
         ui::Bitmap icon(IconSize, IconSize);
         icon.Canvas().CopyRect({0, 0, IconSize, IconSize}, cells.Canvas(), {left, 0, left + IconSize, IconSize});
@@ -567,7 +567,7 @@ void TDialogue11::FileListBoxClick(ui::Component&)
     if (index < 0)
         return;
     const std::string entry = FileListBox->Item(index);
-    if (FileExistsAt(core::JoinFolderAndName(CurrentDir, entry))) {
+    if (foundation::FileExists(core::JoinFolderAndName(CurrentDir, entry))) {
         FileEdit->SetText(entry);
         frame_.Click();
     }
@@ -580,7 +580,7 @@ void TDialogue11::FileListBoxDblClick(ui::Component&)
         const CriticalErrorsOff quiet;
         const std::string path = ExpandFileName(core::JoinFolderAndName(CurrentDir, FileListBox->Item(index)));
         const bool root = path.size() == 3 && path[1] == ':' && path[2] == '\\';
-        if (root || DirectoryExists(path)) {
+        if (root || foundation::FolderExists(path)) {
             CurrentDir = path;
             FillFileList();
             FileEdit->SetText("");

@@ -1,8 +1,10 @@
 #include "dialogs/text/TDialogue07.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 
-#include "core/SpecText.h"
+#include "core/FileNameRules.h"
 #include "dialogs/frame/DialogForm.h"
 #include "dialogs/frame/FrameContext.h"
 #include "dialogs/frame/StripButton.h"
@@ -30,7 +32,6 @@ const ui::StoredControl<TDialogue07> Controls[] = {
     {"Button1", ControlClass::Image, "", {0, 0, 64, 30}},
     {"AVI", ControlClass::Animate, "", {40, 8, 25, 25}, {.visible = false, .transparent = true, .center = true}},
 };
-
 
 }
 
@@ -63,7 +64,7 @@ void TDialogue07::BuildContent(FrameContext& frame)
     foundation::ProcessHostMemory memory;
     const uintptr_t intro = foundation::HostAddress(intro_);
     const std::string path = memory.ReadTextOrEmpty(memory.ReadPointer(intro, offsetof(Intro, AVIBMPPath)));
-    const bool clip = core::UpperExtension(path) == ".AVI";
+    const bool clip = core::UpperFileExt(path) == ".AVI";
     if (clip) {
         LoadClip(path);
         AVIRepetitions = int8_t(memory.Read8(intro, offsetof(Intro, Cicling))) != 0 ? 0 : 1;

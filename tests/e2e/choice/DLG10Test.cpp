@@ -3,6 +3,7 @@
 // and the failure report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "BadHostMemory.h"
@@ -22,6 +23,7 @@ constexpr COLORREF Cells[] = {RGB(10, 10, 100), RGB(10, 100, 10), RGB(60, 60, 60
 // BorderColor0 and BorderColor1 as the skin sets them (0x00BBGGRR in the INI).
 constexpr COLORREF Frame0 = RGB(255, 0, 0);
 constexpr COLORREF Frame1 = RGB(0, 255, 0);
+constexpr COLORREF RowInk = RGB(255, 255, 255);
 
 POINT OriginInHost(HWND dialog, HWND host)
 {
@@ -43,7 +45,8 @@ protected:
     void SetUp() override
     {
         WriteWholeFile(skin.File("VudoVez1.Ini"), "[Common]\r\nWriteVersion=0\r\nDisabled_SPI_SETBEEP=0\r\n"
-                                                  "[Dialogue10]\r\nBorderColor0=255\r\nBorderColor1=65280\r\n");
+                                                  "[Dialogue10]\r\nBorderColor0=255\r\nBorderColor1=65280\r\n"
+                                                  "Text_FontColor=16777215\r\n");
         WriteBmpFile(skin.File("RadioButtons.bmp"), 16, 96, [](int, int y) { return Cells[y / 16]; });
         ClearLog();
     }
@@ -87,6 +90,19 @@ TEST_F(PopUpList, RowsShowTheirCellsAndFramesAtTheRecordsPlace)
             EXPECT_EQ(shot.At(418, top + 8), Frame1);
             EXPECT_EQ(shot.At(200, top - 1), Frame1);
             EXPECT_EQ(shot.At(200, top + 20), Frame1);
+            // The row's text from (45, 71 + 25i), one line, inside its frames.
+            RECT ink{438, 161, -1, -1};
+            for (int y = top + 1; y < top + 20; ++y)
+                for (int x = 21; x < 418; ++x)
+                    if (shot.At(x, y) == RowInk) {
+                        ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x),
+                               std::max<LONG>(ink.bottom, y)};
+                    }
+            EXPECT_GE(ink.left, 45);
+            EXPECT_LE(ink.left, 47);
+            EXPECT_GE(ink.top, top + 4);
+            EXPECT_LE(ink.bottom, top + 4 + 11);
+            EXPECT_GT(ink.right, 60);
         }
         TerminateFlag() = 1;
     });
@@ -205,26 +221,13 @@ TEST_F(PopUpList, MessagesComeInTheOrderOfTheSteps)
                 [&] { HOST_EXPORT(_InvokeDialogue10)(host.Handle(), &record, bare.Path().c_str(), 0); },
                 [](HWND) { TerminateFlag() = 1; });
     const std::string log = ReadLog();
-    const std::string lines[] = {
+    const std::vector<std::string> lines{
         "<DLG10; InvokeDialogue10; line 81>\tFile \"" + bare.File("TxtRes.txt") + "\" not found.",
         "<DLG10; InvokeDialogue10; line 96>\tFile \"" + bare.File("RadioButtons.bmp") + "\" not found.",
         "<DLG10; InvokeDialogue10; line 118>\tWindow height = 611, maximum value = 600.",
         "<Utils; BGTiling; line",
     };
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        const size_t found = log.find(line, at);
-        EXPECT_NE(found, std::string::npos) << line << "\n" << log;
-        if (found != std::string::npos)
-            at = found;
-    }
-}
-
-// Everything of the report but the memory figures and the addresses.
-std::string ReportAfterPlaysnd(const std::string& report)
-{
-    const size_t at = report.find(",\r\nPlaysnd: ");
-    return at == std::string::npos ? report : report.substr(at);
+    ExpectInOrder(log, lines);
 }
 
 TEST_F(PopUpList, FailureReportDumpsTheHostsRecordAndKeepsItsSelIndex)
@@ -259,14 +262,17 @@ TEST_F(PopUpList, AFailedCallAfterAChoiceAnswersMinusThousand)
         << report;
 }
 
-TEST_F(PopUpList, SmokeOpenAndChooseARow)
+// The cases that also run against the 32-bit product where it is only emulated.
+class SmokePopUpList : public PopUpList {};
+
+TEST_F(SmokePopUpList, OpenAndChooseARow)
 {
     PopUpRadioButtons record{"Where to?", 3, texts, 0, 0, 0};
     EXPECT_EQ(Open(record, [](HWND dialog) { PostClick(dialog, Row(1).x, Row(1).y); }), 1);
     EXPECT_EQ(record.SelIndex, 1);
 }
 
-TEST_F(PopUpList, SmokeBadRecordEndsInItsReport)
+TEST_F(SmokePopUpList, BadRecordEndsInItsReport)
 {
     int32_t result = 0;
     const std::string report =

@@ -10,6 +10,10 @@
 #include "HostLibrary.h"
 #include "TestFiles.h"
 #include "WindowDriver.h"
+#include "fixtures/IcoFile.h"
+#include "fixtures/LodBuilder.h"
+#include "fixtures/PcxEntry.h"
+#include "win/pictures/GameInstall.h"
 
 namespace {
 
@@ -139,8 +143,9 @@ TEST_F(IconListTest, GridMarksButtonsSeparatorAndFramesStandWhereTheCountPutsThe
                 EXPECT_EQ(shot.At(first.x + 20, first.y - 2), Border);
                 EXPECT_EQ(shot.At(first.x + 20, first.y + 45), Black);
             }
-            if (c.count > 1)
+            if (c.count > 1) {
                 EXPECT_NE(shot.At(MarkCentre(1, c.count).x, MarkCentre(1, c.count).y), MarkColour);
+            }
             // OK is usable only with a marked item.
             EXPECT_EQ(shot.At(OkCentre(h).x, OkCentre(h).y), c.count > 0 ? NormalCell : DisabledCell);
             EXPECT_EQ(shot.At(CancelCentre(h).x, CancelCentre(h).y) == SecondNormalCell, c.showCancel != 0);
@@ -209,22 +214,29 @@ TEST_F(IconListTest, ClicksMarkTheItemsAndOkFollowsTheMarks)
 
 TEST_F(IconListTest, AnyNonZeroCheckedIsAMarkAndOkWritesOnesAndZeros)
 {
-    std::vector<IconListItem> items = Items(4);
-    items[0].Checked = 1;
-    items[1].Checked = -1;
-    items[3].Checked = 5;
-    IconList record{"Choose", items.data(), 4, 0, 1, 0, 0};
-    const int32_t result = Open(record, [&](HWND dialog) {
-        Settle();
-        const Snapshot shot(dialog);
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(shot.At(MarkCentre(i, 4).x, MarkCentre(i, 4).y) == MarkColour, i != 2) << i;
-        // Two marks whose values add up to 0 still leave OK usable.
-        EXPECT_EQ(shot.At(OkCentre(190).x, OkCentre(190).y), NormalCell);
-        PressKey(dialog, VK_RETURN);
-    });
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(CheckedOf(items), (std::vector<int32_t>{1, 1, 0, 1}));
+    // Marks whose values add up to 0 still leave OK usable; OnlyOne acts on clicks only, so
+    // several marks may stand at the start either way.
+    const std::vector<int32_t> starts[] = {{1, -1, 0, 0}, {1, -1, 0, 5}};
+    for (const std::vector<int32_t>& start : starts) {
+        for (const int32_t onlyOne : {0, 1}) {
+            SCOPED_TRACE(std::to_string(start[3]) + ", OnlyOne " + std::to_string(onlyOne));
+            std::vector<IconListItem> items = Items(4);
+            for (size_t i = 0; i < items.size(); ++i)
+                items[i].Checked = start[i];
+            IconList record{"Choose", items.data(), 4, onlyOne, 1, 0, 0};
+            const int32_t result = Open(record, [&](HWND dialog) {
+                Settle();
+                const Snapshot shot(dialog);
+                for (int i = 0; i < 4; ++i)
+                    EXPECT_EQ(shot.At(MarkCentre(i, 4).x, MarkCentre(i, 4).y) == MarkColour, start[size_t(i)] != 0)
+                        << i;
+                EXPECT_EQ(shot.At(OkCentre(190).x, OkCentre(190).y), NormalCell);
+                PressKey(dialog, VK_RETURN);
+            });
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(CheckedOf(items), (std::vector<int32_t>{1, 1, 0, start[3] != 0 ? 1 : 0}));
+        }
+    }
 }
 
 TEST_F(IconListTest, CancelEscAndTheFlagAnswerZeroAndLeaveTheRecord)
@@ -251,40 +263,32 @@ TEST_F(IconListTest, CancelEscAndTheFlagAnswerZeroAndLeaveTheRecord)
 
 TEST_F(IconListTest, KeysPaintTheirButtonAtKeyDownAndActAtKeyUp)
 {
-    {
-        SCOPED_TRACE("Enter down, then up");
+    const struct {
+        const char* name;
+        WPARAM key;
+        bool down;  // a key down first, which paints the pressed cell and keeps the window
+        POINT button;
+        int32_t result;
+    } cases[] = {
+        {"Enter down, then up", VK_RETURN, true, OkCentre(190), 1},
+        {"a lone Enter up", VK_RETURN, false, OkCentre(190), 1},
+        {"Esc with Cancel shown", VK_ESCAPE, true, CancelCentre(190), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         std::vector<IconListItem> items = Items(1, 1);
         IconList record{"Choose", items.data(), 1, 0, 1, 0, 0};
-        EXPECT_EQ(Open(record,
-                       [&](HWND dialog) {
-                           Settle();
-                           PostKey(dialog, VK_RETURN, true);
-                           Settle();
-                           EXPECT_EQ(Snapshot(dialog).At(OkCentre(190).x, OkCentre(190).y), PressedCell);
-                           EXPECT_TRUE(IsWindowVisible(dialog));
-                           PostKey(dialog, VK_RETURN, false);
-                       }),
-                  1);
-    }
-    {
-        SCOPED_TRACE("a lone Enter up");
-        std::vector<IconListItem> items = Items(1, 1);
-        IconList record{"Choose", items.data(), 1, 0, 1, 0, 0};
-        EXPECT_EQ(Open(record, [&](HWND dialog) { PostKey(dialog, VK_RETURN, false); }), 1);
-    }
-    {
-        SCOPED_TRACE("Esc with Cancel shown");
-        std::vector<IconListItem> items = Items(1, 1);
-        IconList record{"Choose", items.data(), 1, 0, 1, 0, 0};
-        EXPECT_EQ(Open(record,
-                       [&](HWND dialog) {
-                           Settle();
-                           PostKey(dialog, VK_ESCAPE, true);
-                           Settle();
-                           EXPECT_EQ(Snapshot(dialog).At(CancelCentre(190).x, CancelCentre(190).y), PressedCell);
-                           PostKey(dialog, VK_ESCAPE, false);
-                       }),
-                  0);
+        const int32_t result = Open(record, [&](HWND dialog) {
+            Settle();
+            if (c.down) {
+                PostKey(dialog, c.key, true);
+                Settle();
+                EXPECT_EQ(Snapshot(dialog).At(c.button.x, c.button.y), PressedCell);
+                EXPECT_TRUE(IsWindowVisible(dialog));
+            }
+            PostKey(dialog, c.key, false);
+        });
+        EXPECT_EQ(result, c.result);
         EXPECT_EQ(items[0].Checked, 1);
     }
     {
@@ -321,26 +325,6 @@ bool SquareHolds(const Snapshot& shot, POINT square, COLORREF colour)
 constexpr COLORREF IcoColour = RGB(0, 160, 60);
 constexpr COLORREF WmfColour = RGB(160, 0, 60);
 constexpr COLORREF EmfColour = RGB(60, 0, 160);
-
-// A 32 x 32 icon of one colour, 32 bits a pixel, with an empty mask.
-void WriteIcoFile(const std::string& path, COLORREF colour)
-{
-    const int size = 32;
-    std::string bytes;
-    const auto put16 = [&](uint16_t v) { bytes.append(reinterpret_cast<const char*>(&v), 2); };
-    const auto put32 = [&](uint32_t v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
-    const uint32_t image = 40 + size * size * 4 + size * 4;
-    put16(0), put16(1), put16(1);
-    bytes += char(size), bytes += char(size), bytes += '\0', bytes += '\0';
-    put16(1), put16(32), put32(image), put32(22);
-    put32(40), put32(size), put32(2 * size), put16(1), put16(32);
-    for (int i = 0; i < 6; ++i)
-        put32(0);
-    for (int i = 0; i < size * size; ++i)
-        put32(0xFF000000u | uint32_t(GetRValue(colour)) << 16 | uint32_t(GetGValue(colour)) << 8 | GetBValue(colour));
-    bytes.append(size_t(size) * 4, '\0');
-    WriteWholeFile(path, bytes);
-}
 
 // A 60 x 60 enhanced metafile filled with the colour.
 void WriteEmfFile(const std::string& path, COLORREF colour)
@@ -382,7 +366,11 @@ void WriteWmfFile(const std::string& path, COLORREF colour)
 
 TEST_F(IconListTest, IconsComeFromFilesOfEveryKindAndFailuresAreLogged)
 {
-    WriteIcoFile(skin.File("a.ico"), IcoColour);
+    const fixtures::Bytes ico32 = fixtures::IcoFile(32, [](int, int) {
+        return 0xFF000000u | uint32_t(GetRValue(IcoColour)) << 16 | uint32_t(GetGValue(IcoColour)) << 8 |
+               GetBValue(IcoColour);
+    });
+    WriteWholeFile(skin.File("a.ico"), std::string(ico32.begin(), ico32.end()));
     WriteWmfFile(skin.File("b.wmf"), WmfColour);
     WriteEmfFile(skin.File("c.EMF"), EmfColour);
     const std::string ico = skin.File("a.ico"), wmf = skin.File("b.wmf"), emf = skin.File("c.EMF");
@@ -407,16 +395,46 @@ TEST_F(IconListTest, IconsComeFromFilesOfEveryKindAndFailuresAreLogged)
     Open(record, [&](HWND dialog) {
         Settle();
         const Snapshot shot(dialog);
-        for (int i = 0; i < count; ++i)
-            if (cases[i].shows)
+        for (int i = 0; i < count; ++i) {
+            if (cases[i].shows) {
                 EXPECT_TRUE(SquareHolds(shot, IconAt(i, count), cases[i].shows)) << cases[i].path;
+            }
+        }
         TerminateFlag() = 1;
     });
     const std::string log = ReadLog();
-    for (const auto& c : cases)
-        if (!c.logged.empty())
+    for (const auto& c : cases) {
+        if (!c.logged.empty()) {
             EXPECT_NE(log.find(c.logged), std::string::npos) << c.logged << "\n" << log;
+        }
+    }
     EXPECT_NE(log.find("Incorrect syntax: \"a.lod;b.def;0;0\"."), std::string::npos) << log;
+}
+
+TEST_F(IconListTest, AnArchivePictureLargerThanTheIconShowsItsMiddle)
+{
+    constexpr COLORREF Middle = RGB(20, 140, 220);
+    constexpr COLORREF Edge = RGB(220, 20, 20);
+    // 100 x 60, its middle 44 x 44 in one colour.
+    fixtures::Bytes pixels;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const COLORREF c = x >= 28 && x < 72 && y >= 8 && y < 52 ? Middle : Edge;
+            pixels.insert(pixels.end(), {GetBValue(c), GetGValue(c), GetRValue(c)});
+        }
+    picturetest::GameInstall game;
+    game.WriteArchive("icons.lod", fixtures::LodBuilder().Add("wide.pcx", fixtures::PcxEntry::Rgb24(100, 60, pixels)).Build());
+    std::vector<IconListItem> items{{"Wide", "[LODPCX]icons.lod;wide.pcx;-1;-1", 0}};
+    IconList record{"Archive", items.data(), 1, 0, 1, 0, 0};
+    Open(record, [&](HWND dialog) {
+        Settle();
+        const Snapshot shot(dialog);
+        const POINT icon = IconAt(0, 1);
+        for (const POINT p : {POINT{0, 0}, POINT{43, 0}, POINT{0, 43}, POINT{43, 43}, POINT{22, 22}})
+            EXPECT_EQ(shot.At(icon.x + p.x, icon.y + p.y), Middle) << p.x << "," << p.y;
+        TerminateFlag() = 1;
+    });
+    EXPECT_EQ(ReadLog().find("InvokeDialogue12; line 141"), std::string::npos) << ReadLog();
 }
 
 TEST_F(IconListTest, DescriptionFollowsThePointerUntilItMeetsAnotherControl)
@@ -442,12 +460,6 @@ TEST_F(IconListTest, DescriptionFollowsThePointerUntilItMeetsAnotherControl)
         EXPECT_FALSE(inked(Snapshot(dialog)));
         TerminateFlag() = 1;
     });
-}
-
-std::string ReportAfterPlaysnd(const std::string& report)
-{
-    const size_t at = report.find(",\r\nPlaysnd: ");
-    return at == std::string::npos ? report : report.substr(at);
 }
 
 std::string Closing()
@@ -511,7 +523,7 @@ TEST_F(IconListTest, ANegativeCountIsAnEmptyGrid)
         PostClick(dialog, CancelCentre(450).x, CancelCentre(450).y);
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(ReadLog().find("VudoVez1.dll: Error"), std::string::npos);
+    EXPECT_EQ(ReadLog().find("<DLG12; InvokeDialogue12; line 262>"), std::string::npos) << ReadLog();
 }
 
 TEST_F(IconListTest, MessagesComeInTheOrderOfTheSteps)
@@ -538,16 +550,13 @@ TEST_F(IconListTest, MessagesComeInTheOrderOfTheSteps)
         lines.push_back("<DLG12; InvokeDialogue12; line 147>\tFile \"" + path + "\" not found.");
     lines.push_back("<DLG12; InvokeDialogue12; line 170>\tWindow height = 659, maximum value = 600.");
     lines.push_back("<Utils; BGTiling; line");
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        const size_t found = log.find(line, at);
-        EXPECT_NE(found, std::string::npos) << line << "\n" << log;
-        if (found != std::string::npos)
-            at = found;
-    }
+    ExpectInOrder(log, lines);
 }
 
-TEST_F(IconListTest, SmokeOpenMarkAndConfirm)
+// The cases that also run against the 32-bit product where it is only emulated.
+class SmokeIconList : public IconListTest {};
+
+TEST_F(SmokeIconList, OpenMarkAndConfirm)
 {
     std::vector<IconListItem> items = Items(3);
     IconList record{"Choose", items.data(), 3, 0, 1, 0, 0};
@@ -561,7 +570,7 @@ TEST_F(IconListTest, SmokeOpenMarkAndConfirm)
     EXPECT_EQ(CheckedOf(items), (std::vector<int32_t>{0, 0, 1}));
 }
 
-TEST_F(IconListTest, SmokeBadRecordEndsInItsReport)
+TEST_F(SmokeIconList, BadRecordEndsInItsReport)
 {
     int32_t result = 77;
     const std::string report =

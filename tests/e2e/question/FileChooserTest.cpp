@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "BadHostMemory.h"
 #include "DialogHarness.h"
 #include "HostLibrary.h"
 #include "WindowDriver.h"
@@ -19,6 +20,8 @@ using namespace e2e;
 constexpr char Caption[] = "Vorn: Dialogue11";
 constexpr char Sentinel = '#';
 constexpr char Filters[] = "Saved games|*.sav|All files|*.*";
+constexpr WPARAM ClickOk = 0x10001;
+constexpr WPARAM ClickCancel = 0x10002;
 
 struct DescendantSearch {
     const char* className;
@@ -26,22 +29,23 @@ struct DescendantSearch {
     HWND found;
 };
 
-BOOL CALLBACK MatchDescendant(HWND child, LPARAM data)
+BOOL CALLBACK TakeDescendant(HWND child, LPARAM data)
 {
-    auto& s = *reinterpret_cast<DescendantSearch*>(data);
+    auto& search = *reinterpret_cast<DescendantSearch*>(data);
     char name[64];
     GetClassNameA(child, name, sizeof name);
-    if (_stricmp(name, s.className) == 0 && s.nth-- == 0) {
-        s.found = child;
+    if (_stricmp(name, search.className) == 0 && search.nth-- == 0) {
+        search.found = child;
         return FALSE;
     }
     return TRUE;
 }
 
+// The nth window of that class inside the dialog, at any depth.
 HWND Descendant(HWND dialog, const char* className, int nth = 0)
 {
     DescendantSearch search{className, nth, nullptr};
-    EnumChildWindows(dialog, MatchDescendant, LPARAM(&search));
+    EnumChildWindows(dialog, TakeDescendant, LPARAM(&search));
     return search.found;
 }
 
@@ -273,7 +277,7 @@ TEST_F(FileChooserTest, WaysOutWriteTheBufferWithinItsLength)
         const char* name;
         int32_t buflen;
         const char* typed;  // replaces the name box's text first
-        std::vector<WPARAM> keys;  // 0: the terminate flag
+        std::vector<WPARAM> keys;  // 0: the terminate flag; ClickOk, ClickCancel: the mouse
         int32_t result;
         std::string buffer;  // the bytes up to the first sentinel
     } cases[] = {
@@ -281,6 +285,8 @@ TEST_F(FileChooserTest, WaysOutWriteTheBufferWithinItsLength)
         {"one over Buflen", exact - 1, nullptr, {VK_RETURN}, 0x10, std::string(1, '\0')},
         {"extension rule", 300, "b.txt", {VK_RETURN}, 0, chosen + '\0'},
         {"Esc", 300, nullptr, {VK_ESCAPE}, 0x01, std::string(1, '\0')},
+        {"OK by mouse", exact, nullptr, {ClickOk}, 0, chosen + '\0'},
+        {"Cancel by mouse", 300, nullptr, {ClickCancel}, 0x01, std::string(1, '\0')},
         {"Esc handled inside OK", 300, nullptr, {VK_RETURN, VK_ESCAPE}, 0x01, std::string(1, '\0')},
         {"terminate flag", 300, nullptr, {0}, 0, std::string(1, '\0')},
     };
@@ -299,6 +305,8 @@ TEST_F(FileChooserTest, WaysOutWriteTheBufferWithinItsLength)
             for (WPARAM key : c.keys) {
                 if (key == 0)
                     TerminateFlag() = 1;
+                else if (key == ClickOk || key == ClickCancel)
+                    PostClick(dialog, key == ClickOk ? 129 + 32 : 257 + 32, 380 + 15);  // OK at 129, Cancel at 257
                 else
                     Key(dialog, key);
             }
@@ -317,7 +325,9 @@ TEST_F(FileChooserTest, NamesThatLeaveTheFolderAreRefusedWithoutFolderBrowsing)
         int32_t fileTypes;
         const char* typed;
         bool accepted;
+        const char* mask = "All|*.*";
     } cases[] = {
+        {0x20, ".txt", false, "No extension|*"},  // the rule leaves nothing: OK stays open and disabled
         {0x20, "..\\b.sav", false},
         {0x20, "..", false},
         {0x20, "C:\\b.sav", false},
@@ -328,7 +338,7 @@ TEST_F(FileChooserTest, NamesThatLeaveTheFolderAreRefusedWithoutFolderBrowsing)
         SCOPED_TRACE(c.typed);
         std::vector<char> buffer = Buffer(300);
         ChooseFile record = Record(buffer, 260, c.fileTypes);
-        record.FileMask = "All|*.*";
+        record.FileMask = c.mask;
         const int32_t result = Open(record, [&](HWND dialog) {
             Settle();
             SendMessageA(Descendant(dialog, "Edit"), WM_SETTEXT, 0, LPARAM(c.typed));
@@ -403,6 +413,160 @@ TEST_F(FileChooserTest, TabMovesTheFocusThroughNameDriveListAndFilter)
         }
         Key(dialog, VK_ESCAPE);
     });
+}
+
+TEST_F(FileChooserTest, UnterminatedBufferBeforeAnUnreadablePageGivesAnEmptyName)
+{
+    // Buflen + 1 bytes end on the last readable byte, without a NUL.
+    BadHostMemory memory;
+    char* buffer = memory.RoomBeforeNoAccess(4);
+    std::memcpy(buffer, "abcd", 4);
+    std::vector<char> unused = Buffer(1);
+    ChooseFile record = Record(unused, 3);
+    record.Buf = buffer;
+    const int32_t result = Open(record, [&](HWND dialog) {
+        Settle();
+        EXPECT_EQ(WindowText(Descendant(dialog, "Edit")), "");
+        Key(dialog, VK_ESCAPE);
+    });
+    EXPECT_EQ(result, 0x01);
+    EXPECT_EQ(std::string(buffer, 4), std::string("\0bcd", 4));
+}
+
+TEST_F(FileChooserTest, ChoosingAnotherDriveListsItsRoot)
+{
+    const std::string current = game.folder.Path().substr(0, 1);
+    std::string other;
+    const DWORD drives = GetLogicalDrives();
+    for (int letter = 2; letter < 26 && other.empty(); ++letter)
+        if ((drives & (1u << letter)) && char('A' + letter) != toupper(current[0]))
+            other = std::string(1, char('A' + letter));
+    if (other.empty())
+        GTEST_SKIP() << "only one drive here";
+    std::vector<char> buffer = Buffer(300, "x.sav");
+    ChooseFile record = Record(buffer, 260, 0x38);
+    const int32_t result = Open(record, [&](HWND dialog) {
+        Settle();
+        const HWND drive = Combo(dialog, 0);
+        ASSERT_TRUE(IsWindowEnabled(drive)) << "0x18 enables the drive box";
+        char shown[16] = "";
+        SendMessageA(drive, CB_GETLBTEXT, WPARAM(SendMessageA(drive, CB_GETCURSEL, 0, 0)), LPARAM(shown));
+        EXPECT_EQ(std::string(shown).substr(0, 1), current) << "the listed folder's drive";
+        const LRESULT index = SendMessageA(drive, CB_FINDSTRING, WPARAM(-1), LPARAM((other + ":").c_str()));
+        ASSERT_NE(index, CB_ERR);
+        SendMessageA(drive, CB_SETCURSEL, WPARAM(index), 0);
+        PostMessageA(GetParent(drive), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(drive), CBN_SELCHANGE), LPARAM(drive));
+        Settle();
+        const std::vector<std::string> entries = ListEntries(Descendant(dialog, "ListBox"));
+        EXPECT_TRUE(entries.empty() || entries[0] != "..") << "a root has no parent entry";
+        EXPECT_EQ(WindowText(Descendant(dialog, "Edit")), "") << "a drive change empties the name";
+        SendMessageA(Descendant(dialog, "Edit"), WM_SETTEXT, 0, LPARAM("a.sav"));
+        Settle();
+        Key(dialog, VK_RETURN);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(std::string(buffer.data()), other + ":\\a.sav");
+}
+
+TEST_F(FileChooserTest, ListEntriesShowTheirKindsIconAndTheListsColours)
+{
+    constexpr COLORREF Panel = RGB(0x68, 0x3F, 0x06);
+    constexpr COLORREF Red = RGB(255, 0, 0);
+    const COLORREF cells[] = {RGB(0, 250, 0), RGB(0, 0, 250), RGB(250, 0, 250)};
+    const struct {
+        const char* name;
+        bool icons;
+    } cases[] = {{"built-in face", false}, {"skin icons", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each 16-pixel cell is one colour with a white top-left pixel, which shows transparent.
+        if (c.icons)
+            WriteBmpFile(skin.File("icocol1.bmp"), 48, 16, [&](int x, int y) {
+                return x % 16 == 0 && y == 0 ? RGB(255, 255, 255) : cells[x / 16];
+            });
+        std::vector<char> buffer = Buffer(300);
+        ChooseFile record = Record(buffer, 260);
+        Open(record, [&](HWND dialog) {
+            Settle();
+            const HWND list = Descendant(dialog, "ListBox");
+            RECT place{};
+            GetWindowRect(list, &place);
+            MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+            const Snapshot shot(dialog);
+            const auto iconHas = [&](int entry, COLORREF colour) {
+                for (int y = 0; y < 16; ++y)
+                    for (int x = 0; x < 16; ++x)
+                        if (shot.At(place.left + x, place.top + entry * 16 + y) == colour)
+                            return true;
+                return false;
+            };
+            // Entries: "..", two folders, two files (none selected).
+            for (int entry = 0; entry < 5; ++entry) {
+                const int kind = entry == 0 ? 1 : entry < 3 ? 2 : 3;
+                EXPECT_TRUE(iconHas(entry, c.icons ? cells[kind - 1] : Red)) << "entry " << entry;
+                EXPECT_EQ(shot.At(place.left, place.top + entry * 16), Panel) << "transparent corner, entry " << entry;
+            }
+            EXPECT_EQ(shot.At(place.right - 3, place.top + 5 * 16 + 4), Panel) << "the list's colour below the entries";
+            Key(dialog, VK_ESCAPE);
+        });
+    }
+}
+
+TEST_F(FileChooserTest, DumpOfTheRecordLabelsItsTenFields)
+{
+    std::vector<char> buffer = Buffer(20, "old name");
+    ChooseFile record = Record(buffer, 12, 0x30);
+    record.Caption = nullptr;
+    record.Description = reinterpret_cast<const char*>(16);
+    record.Flag1 = -7;
+    int32_t result = -1;
+    const std::string report = FailureReportOf([&] {
+        result = HOST_EXPORT(_InvokeDialogue11)(host.Handle(), &record, skin.Path(), 0);
+    });
+    EXPECT_EQ(result, 0);
+    const std::string dump = ",\r\nPlaysnd: 0,\r\nChooseFile:\r\n{Caption=\"\"\r\n Description=ERROR!\r\n Directory=\"" +
+                             game.folder.Path() + "\"\r\n FileMask=\"" + Filters +
+                             "\"\r\n Buf=\"old name\"\r\n Buflen=12\r\n FileTypes=48\r\n ShowCancel=1\r\n "
+                             "FileEditEnabled=1\r\n Flag1=-7}\r\nSEND THIS MESSAGE";
+    EXPECT_NE(report.find(dump), std::string::npos) << report;
+    EXPECT_EQ(report.find("<DLG11; InvokeDialogue11; line 389>\r\nCurrent status of the memory: "), 0u) << report;
+    EXPECT_EQ(std::string(buffer.data()), "old name") << "a failed call leaves the buffer";
+
+    // An unterminated buffer prints its Buflen + 1 bytes.
+    std::vector<char> full(8, 'z');
+    ChooseFile span = Record(full, 3);
+    span.Description = reinterpret_cast<const char*>(16);
+    const std::string spanReport = FailureReportOf([&] {
+        HOST_EXPORT(_InvokeDialogue11)(host.Handle(), &span, skin.Path(), 0);
+    });
+    EXPECT_NE(spanReport.find("\r\n Buf=\"zzzz\"\r\n Buflen=3"), std::string::npos) << spanReport;
+}
+
+TEST_F(FileChooserTest, MissingSkinFilesAndLinesAreLoggedInTheEntrysOrder)
+{
+    std::vector<char> buffer = Buffer(300);
+    ChooseFile record = Record(buffer, 260);
+    Open(record, [](HWND dialog) {
+        Settle();
+        Key(dialog, VK_ESCAPE);
+    });
+    const std::string log = ReadLog();
+    const std::string skinPath = skin.Path();
+    const std::string expected[] = {
+        "<DLG11; InvokeDialogue11; line 110>\tFile \"" + skinPath + "\\TxtRes.txt\" not found.",
+        "<DLG11; InvokeDialogue11; line 143>\tFile \"" + skinPath + "\\icocol1.bmp\" not found.",
+        "<DLG11; InvokeDialogue11; line 181>\tLine #95 in \"" + skinPath + "\\TxtRes.txt\" not found.",
+        "<DLG11; InvokeDialogue11; line 185>\tLine #84 in ",
+        "<DLG11; InvokeDialogue11; line 189>\tLine #11 in ",
+        "<DLG11; InvokeDialogue11; line 193>\tLine #96 in ",
+        "<DLG11; InvokeDialogue11; line 197>\tLine #97 in ",
+    };
+    size_t at = 0;
+    for (const std::string& line : expected) {
+        const size_t found = log.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << log;
+        at = found + 1;
+    }
 }
 
 }

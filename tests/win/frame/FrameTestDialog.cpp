@@ -91,6 +91,14 @@ dialogs::DialogCall TestCall(HWND parent, const char* resDir, uint8_t playsnd, i
     return call;
 }
 
+std::string ProgramFolder()
+{
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string full(path, length);
+    return full.substr(0, full.find_last_of("\\/"));
+}
+
 HWND HostWindow()
 {
     static HWND window = [] {

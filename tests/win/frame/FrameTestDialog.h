@@ -56,6 +56,9 @@ dialogs::DialogCall TestCall(HWND parent, const char* resDir, uint8_t playsnd = 
 // A shown top-level window standing in for the host's, 640 x 480 client area.
 HWND HostWindow();
 
+// The folder of the running program, without a trailing backslash.
+std::string ProgramFolder();
+
 // Runs action on another thread after milliseconds, while the frame runs on this one.
 class Later {
 public:

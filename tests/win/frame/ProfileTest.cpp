@@ -76,9 +76,11 @@ TEST(Profiles, MessageSitesOfOneUnitHaveDistinctLines)
             sites.push_back(strip.line);
         sites.insert(sites.end(), profile->ownLines.begin(), profile->ownLines.end());
         std::set<int>& unit = taken[profile->unit];
-        for (int line : sites)
-            if (line > 0)
+        for (int line : sites) {
+            if (line > 0) {
                 EXPECT_TRUE(unit.insert(line).second) << profile->exportName << " line " << line;
+            }
+        }
     }
 }
 
