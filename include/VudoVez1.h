@@ -94,6 +94,116 @@ VUDO_API void __cdecl _InvokeDialogue07(void* parentWindow, const Intro* intro, 
 VUDO_API void __cdecl _InvokeVORNMessageBox(void* parentWindow, const char* const* strings, const char* resDir,
                                             uint8_t playsnd);
 
+#pragma pack(push, 1)
+// One companion unit of a hero for the companion window. Texts are NUL-terminated; the picture
+// fields hold a picture spec, or exactly "NONE" for an empty slot. Flags: 1 Button2 (dismiss)
+// enabled, 2 renaming allowed, 4 artefact marking allowed, 8 Button2 shown. Name must hold at least
+// 32 bytes (or its own length plus one when longer): the confirmed name is written back into it.
+typedef struct DlgNPC {
+    int32_t Flags;
+    int32_t DlgLeft;
+    int32_t DlgTop;
+    char* Name;
+    const char* Portrait;  // a picture spec, or a clip whose name ends in ".AVI"
+    const char* PortraitHint;
+    const char* HeroName;
+    int32_t Level;
+    int32_t pAT;
+    int32_t hAT;
+    int32_t pDF;
+    int32_t hDF;
+    int32_t pHP;
+    int32_t pSP;
+    int32_t pDML;
+    int32_t pDMH;
+    int32_t pMP;
+    int32_t pMR;
+    int32_t pShots;
+    const char* Description;
+    const char* SpecIcon1;
+    const char* SpecText1;
+    const char* SpecHint1;
+    const char* SpecPopUpText1;
+    const char* SpecIcon2;
+    const char* SpecText2;
+    const char* SpecHint2;
+    const char* SpecPopUpText2;
+    int32_t CurExp;
+    int32_t NextExp;
+    const char* Type;
+    const char* TypePopUpText;
+    const char* TypeHint;
+    const char* Bonus[6];
+    const char* BonusHints[6];
+    const char* BonusPopUpTexts[6];
+    const char* SpecBonus[6];
+    const char* SpecBonusHints[6];
+    const char* SpecBonusPopUpTexts[6];
+    int32_t Request;  // above 0: the next-level row is shown
+    const char* Next[6];
+    const char* NextActive[6];  // the picture of an option while it is the chosen one
+    const char* NextHints[6];
+    const char* NextPopUpTexts[6];
+    const char* ArtIcons[6];
+    const char* ArtHints[6];
+    const char* ArtPopUpTexts[6];
+    int8_t ArtOutput[6];  // out: 1 the artefact is marked, 0 not
+} DlgNPC;
+#pragma pack(pop)
+VUDO_OFFSET(DlgNPC, Flags, 0x000);
+VUDO_OFFSET(DlgNPC, DlgLeft, 0x004);
+VUDO_OFFSET(DlgNPC, DlgTop, 0x008);
+VUDO_OFFSET(DlgNPC, Name, 0x00C);
+VUDO_OFFSET(DlgNPC, Portrait, 0x010);
+VUDO_OFFSET(DlgNPC, PortraitHint, 0x014);
+VUDO_OFFSET(DlgNPC, HeroName, 0x018);
+VUDO_OFFSET(DlgNPC, Level, 0x01C);
+VUDO_OFFSET(DlgNPC, pAT, 0x020);
+VUDO_OFFSET(DlgNPC, hAT, 0x024);
+VUDO_OFFSET(DlgNPC, pDF, 0x028);
+VUDO_OFFSET(DlgNPC, hDF, 0x02C);
+VUDO_OFFSET(DlgNPC, pHP, 0x030);
+VUDO_OFFSET(DlgNPC, pSP, 0x034);
+VUDO_OFFSET(DlgNPC, pDML, 0x038);
+VUDO_OFFSET(DlgNPC, pDMH, 0x03C);
+VUDO_OFFSET(DlgNPC, pMP, 0x040);
+VUDO_OFFSET(DlgNPC, pMR, 0x044);
+VUDO_OFFSET(DlgNPC, pShots, 0x048);
+VUDO_OFFSET(DlgNPC, Description, 0x04C);
+VUDO_OFFSET(DlgNPC, SpecIcon1, 0x050);
+VUDO_OFFSET(DlgNPC, SpecText1, 0x054);
+VUDO_OFFSET(DlgNPC, SpecHint1, 0x058);
+VUDO_OFFSET(DlgNPC, SpecPopUpText1, 0x05C);
+VUDO_OFFSET(DlgNPC, SpecIcon2, 0x060);
+VUDO_OFFSET(DlgNPC, SpecText2, 0x064);
+VUDO_OFFSET(DlgNPC, SpecHint2, 0x068);
+VUDO_OFFSET(DlgNPC, SpecPopUpText2, 0x06C);
+VUDO_OFFSET(DlgNPC, CurExp, 0x070);
+VUDO_OFFSET(DlgNPC, NextExp, 0x074);
+VUDO_OFFSET(DlgNPC, Type, 0x078);
+VUDO_OFFSET(DlgNPC, TypePopUpText, 0x07C);
+VUDO_OFFSET(DlgNPC, TypeHint, 0x080);
+VUDO_OFFSET(DlgNPC, Bonus, 0x084);
+VUDO_OFFSET(DlgNPC, BonusHints, 0x09C);
+VUDO_OFFSET(DlgNPC, BonusPopUpTexts, 0x0B4);
+VUDO_OFFSET(DlgNPC, SpecBonus, 0x0CC);
+VUDO_OFFSET(DlgNPC, SpecBonusHints, 0x0E4);
+VUDO_OFFSET(DlgNPC, SpecBonusPopUpTexts, 0x0FC);
+VUDO_OFFSET(DlgNPC, Request, 0x114);
+VUDO_OFFSET(DlgNPC, Next, 0x118);
+VUDO_OFFSET(DlgNPC, NextActive, 0x130);
+VUDO_OFFSET(DlgNPC, NextHints, 0x148);
+VUDO_OFFSET(DlgNPC, NextPopUpTexts, 0x160);
+VUDO_OFFSET(DlgNPC, ArtIcons, 0x178);
+VUDO_OFFSET(DlgNPC, ArtHints, 0x190);
+VUDO_OFFSET(DlgNPC, ArtPopUpTexts, 0x1A8);
+VUDO_OFFSET(DlgNPC, ArtOutput, 0x1C0);
+VUDO_SIZE(DlgNPC, 454);
+
+// The companion window. Returns 0 (closed with no next-level option chosen), the chosen option 1 to
+// 6, or -1 when the companion was dismissed; writes Name and ArtOutput back on the normal path.
+VUDO_API int32_t __cdecl _InvokeDialogue09(void* parentWindow, DlgNPC* record, const char* resDir, uint8_t playsnd);
+
 // The negotiation board. The host fills the record as the player at the keyboard sees the
 // negotiation; tables are stored row by row ([a][b] at a * 8 + b, [r][a][b] at r * 64 + a * 8 + b).
 // Phrases points to 9 topics, each an array of 10 text pointers: line 0 puts the topic, lines 1 to 9

@@ -215,6 +215,20 @@ int main()
     Measure({"text box (_InvokeDialogue01, two lines, sample skin)",
              [&] { _InvokeDialogue01(Host, message, sampleSkin.c_str(), 0); }});
 
+    // Every slot of the companion window holds a picture of the sample skin.
+    const std::string icon = sampleSkin + "\\Panel6.bmp";
+    char name[32] = "Brannoc";
+    DlgNPC companion{};
+    companion.Flags = 15;
+    companion.Name = name;
+    companion.Portrait = companion.SpecIcon1 = companion.SpecIcon2 = icon.c_str();
+    for (int i = 0; i < 6; ++i)
+        companion.Bonus[i] = companion.SpecBonus[i] = companion.Next[i] = companion.NextActive[i] =
+            companion.ArtIcons[i] = icon.c_str();
+    companion.Request = 1;
+    Measure({"companion window (_InvokeDialogue09, every slot filled, sample skin; goal <= 150 ms to first paint)",
+             [&] { _InvokeDialogue09(Host, &companion, sampleSkin.c_str(), 0); }});
+
     frametest::Folder bare;
     bare.Write("VudoVez1.Ini", "[Common]\r\nWriteErrLog=0\r\n");
     Measure({"frame test dialog (INI file only)",

@@ -105,6 +105,42 @@ void OpenMessage(FARPROC proc, const Options& o)
     As<decltype(&_InvokeVORNMessageBox)>(proc)(o.host, strings, o.skin.c_str(), 1);
 }
 
+void OpenCompanion(FARPROC proc, const Options& o)
+{
+    const std::string shield = ArchivePicture("[LODDEF]", preview::ShieldDef, "1;0;0");
+    const std::string banner = ArchivePicture("[LODPCX]", preview::BannerPcx, "-1;-1");
+    const std::string valley = ArchivePicture("[LODPCX]", preview::LandscapePcx, "-1;-1");
+    char name[64] = "Brannoc the Grey";
+    DlgNPC npc{};
+    npc.Flags = 1 | 2 | 4 | 8;
+    npc.Name = name;
+    npc.Portrait = banner.c_str();
+    npc.PortraitHint = "A veteran of the northern marches.";
+    npc.HeroName = "Lady Isolde";
+    npc.Level = 7;
+    npc.pAT = 9, npc.hAT = 12, npc.pDF = 8, npc.hDF = 10, npc.pHP = 45, npc.pSP = 6;
+    npc.pDML = 4, npc.pDMH = 9, npc.pMP = 3, npc.pMR = 25, npc.pShots = 12;
+    npc.Description = "Brannoc has served three lords and outlived all of them.";
+    npc.SpecIcon1 = shield.c_str();
+    npc.SpecHint1 = "Shield wall";
+    npc.SpecIcon2 = "NONE";
+    npc.CurExp = 5400, npc.NextExp = 7000;
+    npc.Type = "Sellsword";
+    npc.TypeHint = "Fights for gold, stays for glory.";
+    for (int i = 0; i < 6; ++i) {
+        npc.Bonus[i] = i < 4 ? shield.c_str() : "NONE";
+        npc.BonusHints[i] = "A boon of the road";
+        npc.SpecBonus[i] = i < 2 ? valley.c_str() : "NONE";
+        npc.Next[i] = i < 3 ? banner.c_str() : "NONE";
+        npc.NextActive[i] = shield.c_str();
+        npc.ArtIcons[i] = i % 2 == 0 ? shield.c_str() : "NONE";
+        npc.ArtHints[i] = "An old relic";
+    }
+    npc.Request = 1;
+    const int32_t result = As<decltype(&_InvokeDialogue09)>(proc)(o.host, &npc, o.skin.c_str(), 1);
+    std::printf("preview: the companion answered %d as \"%s\"\n", int(result), name);
+}
+
 // Our own phrase table: what a realm says to put each topic, then nine answers to it.
 const char* const NegotiationTopics[9][10] = {
     {"Let us stand together against the northern hordes.", "Gladly, our banners are yours.", "Only if you lead the vanguard.",
@@ -434,6 +470,7 @@ const Window Windows[] = {
     {"about", "_AboutVudovez1", Kind::Dialog, OpenAbout},
     {"picture", "_InvokeDialogue07", Kind::Dialog, OpenPicture},
     {"message", "_InvokeVORNMessageBox", Kind::Dialog, OpenMessage},
+    {"companion", "_InvokeDialogue09", Kind::Dialog, OpenCompanion},
     {"negotiation", "_InvokeDialogue04", Kind::Dialog, OpenNegotiation, PrepareNegotiation},
     {"overview", "_InvokeDialogue14", Kind::Dialog, OpenOverview},
     {"towns", "_InvokeDialogue02", Kind::Dialog, OpenTowns},

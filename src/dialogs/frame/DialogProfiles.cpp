@@ -145,7 +145,7 @@ const DialogProfile Profiles[] = {
       BuildStep::SizeLimits, BuildStep::PlaceControls, BuildStep::Tiling, BuildStep::Draw, BuildStep::InputFlush,
       BuildStep::Version, BuildStep::Cursor, BuildStep::Place, BuildStep::Show}},
     // Button2 shows its disabled cell when the record disables it. Ctrl+Home and the keys of Edit1 are the
-    // dialog's own.
+    // dialog's own. The own section comes in three parts: the window's switches, its colours, its fonts.
     {"_InvokeDialogue09", "DLG9", "InvokeDialogue09", "Dialogue09", {39, 79, 85, 432, 439, 223, 1639, 1653, 1707},
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, TxtResFile,
       AltF4Disabled, Own, PixelsPerInch, Own, SoundRule, BeepOff, Own},
@@ -162,7 +162,12 @@ const DialogProfile Profiles[] = {
        {EnterKey, "Button1", {{Enabled, "MainPanel"}}},
        {EnterKey, "Button3", {{Visible, "Panel1"}}, true},
        {EnterKey, "Button5", {{Visible, "Panel2"}, {Enabled}}, true}},
-      true}},
+      true},
+     // The layout tiles and cuts the strips between its own steps and draws over them: the captions;
+     // the window's size; the panels; the hint line, name plate and button sizes; then the rest.
+     {BuildStep::IniReads, BuildStep::TxtRes, BuildStep::OwnStep, BuildStep::OwnStep, BuildStep::SizeLimits,
+      BuildStep::OwnStep, BuildStep::Tiling, BuildStep::OwnStep, BuildStep::Strips, BuildStep::Content,
+      BuildStep::InputFlush, BuildStep::Version, BuildStep::Cursor, BuildStep::Place, BuildStep::Show}},
     // No keys but the Alt+F4 rule. It places its own window and draws its rows before the version
     // text; own line: "RadioButtons.bmp" missing.
     {"_InvokeDialogue10", "DLG10", "InvokeDialogue10", "Dialogue10", {41, 62, 70, 118, 121, 81, 0, 204, 233},

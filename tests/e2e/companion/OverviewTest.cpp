@@ -82,6 +82,18 @@ void Click(HWND dialog, const RECT& at)
     PostClick(dialog, (at.left + at.right) / 2, (at.top + at.bottom) / 2);
 }
 
+// Where the cell of that colour shows, once the window has painted it (empty after 5 seconds).
+RECT Shown(HWND dialog, COLORREF cell)
+{
+    for (int waited = 0; waited < 5000; waited += 20) {
+        const RECT at = Snapshot(dialog).Find(cell);
+        if (at.right > at.left)
+            return at;
+        std::this_thread::sleep_for(20ms);
+    }
+    return {};
+}
+
 TEST_F(OverviewTest, WindowFitsTheShownPanelsAndACountOutsideOneToThreeIsTheNearest)
 {
     const struct {
@@ -122,18 +134,18 @@ TEST_F(OverviewTest, WindowFitsTheShownPanelsAndACountOutsideOneToThreeIsTheNear
 
 TEST_F(OverviewTest, ButtonsAnswerOnTheirReleaseAndNothingElseAnswers)
 {
-    EXPECT_EQ(Open([](HWND dialog) { Click(dialog, Snapshot(dialog).Find(NormalCell)); }), 1);
-    EXPECT_EQ(Open([](HWND dialog) { Click(dialog, Snapshot(dialog).Find(SecondNormalCell)); }), 0);
+    EXPECT_EQ(Open([](HWND dialog) { Click(dialog, Shown(dialog, NormalCell)); }), 1);
+    EXPECT_EQ(Open([](HWND dialog) { Click(dialog, Shown(dialog, SecondNormalCell)); }), 0);
     // Pressed on Button1, released far away: still Button1's release.
     EXPECT_EQ(Open([](HWND dialog) {
-                  const RECT button = Snapshot(dialog).Find(NormalCell);
+                  const RECT button = Shown(dialog, NormalCell);
                   PostMouse(dialog, button.left + 5, button.top + 5, true);
                   PostMouse(dialog, 300, 100, false);
               }),
               1);
     // Right clicks and keys do nothing: the flag ends the window, answering 0.
     EXPECT_EQ(Open([](HWND dialog) {
-                  const RECT button = Snapshot(dialog).Find(NormalCell);
+                  const RECT button = Shown(dialog, NormalCell);
                   PostMouse(dialog, button.left + 5, button.top + 5, true, true);
                   PostMouse(dialog, button.left + 5, button.top + 5, false, true);
                   for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
@@ -268,7 +280,7 @@ TEST(Smoke, CommanderOverviewAnswersAndABadRecordIsReported)
     int32_t answer = -5;
     DriveDialog(host.Handle(), Caption,
                 [&] { answer = HOST_EXPORT(_InvokeDialogue14)(host.Handle(), &record.panels, skin.Path(), 0); },
-                [](HWND dialog) { Click(dialog, Snapshot(dialog).Find(NormalCell)); });
+                [](HWND dialog) { Click(dialog, Shown(dialog, NormalCell)); });
     EXPECT_EQ(answer, 1);
     const std::string report = FailureReportOf([&] {
         answer = HOST_EXPORT(_InvokeDialogue14)(host.Handle(), reinterpret_cast<const CommanderPanels*>(16),
