@@ -74,6 +74,12 @@ std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure&
                                 const std::vector<ReportValue>& arguments,
                                 const std::optional<RecordDump>& dump) const
 {
+    return Full(status, failure, parentWindow, arguments, dump ? DumpText(*dump) : std::string());
+}
+
+std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure& failure, uintptr_t parentWindow,
+                                const std::vector<ReportValue>& arguments, std::string_view dumpText) const
+{
     std::string text = head_ + "\r\nCurrent status of the memory: ";
     const char* separator = "";
     for (const auto& figure : MemoryFigures) {
@@ -89,19 +95,23 @@ std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure&
         text += ",\r\n" + argument.Name() + ": ";
         AppendGuarded(text, argument);
     }
-    if (dump) {
-        const bool record = dump->shape == DumpShape::Record;
-        if (record)
-            text += ",\r\n" + dump->name + ":\r\n{";
-        separator = record ? "" : ",\r\n";
-        for (const ReportValue& field : dump->fields) {
-            text += separator + field.Name() + "=";
-            AppendGuarded(text, field);
-            separator = record ? ",\r\n " : ",\r\n";
-        }
-        text += dump->tail + '}';
-    }
+    text += dumpText;
     return text + "\r\n" + ClosingLine();
+}
+
+std::string FailureReport::DumpText(const RecordDump& dump) const
+{
+    std::string text;
+    const bool record = dump.shape == DumpShape::Record;
+    if (record)
+        text += ",\r\n" + dump.name + ":\r\n{";
+    const char* separator = record ? "" : ",\r\n";
+    for (const ReportValue& field : dump.fields) {
+        text += separator + field.Name() + "=";
+        AppendGuarded(text, field);
+        separator = record ? ",\r\n " : ",\r\n";
+    }
+    return text + dump.tail + '}';
 }
 
 std::string FailureReport::Short(const CaughtFailure& failure) const
