@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "DialogHarness.h"
 #include "HostLibrary.h"
+#include "SetupTree.h"
 
 namespace {
 
@@ -84,6 +86,12 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
     const Intro intro{picture.c_str(), 0};
     const char* const strings[] = {"First line", "Second line", nullptr};
     int32_t result = 0;
+    e2e::SetupTree setup;
+    for (int n = 1; n <= 8; ++n) {
+        setup.AddPage(n, "Page " + std::to_string(n));
+        for (int slot = 0; slot < 4; ++slot)
+            setup.AddList(n, slot, "List", 1 + slot % 2, {{"First", 0}, {"Second", 1}, {"Third", 2}, {"Fourth", 3}});
+    }
     const HWND parent = host.Handle();
     const auto callEach = [&] {
         HOST_EXPORT(_InvokeDialogue01)(parent, "A text", skin.Path(), 0);
@@ -92,6 +100,7 @@ TEST(Reliability, ThousandCallsOfEachDialogGiveBackEveryObject)
         HOST_EXPORT(_AboutVudovez1)(parent, skin.Path(), 0);
         HOST_EXPORT(_InvokeDialogue07)(parent, &intro, skin.Path(), 0);
         HOST_EXPORT(_InvokeVORNMessageBox)(parent, strings, skin.Path(), 0);
+        HOST_EXPORT(_InvokeSetupDialogue)(parent, setup.Record(), skin.Path(), 0);
     };
     // With the flag set, each call builds and shows its dialog, runs one pass and closes it.
     e2e::TerminateFlag() = 1;

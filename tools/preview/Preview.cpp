@@ -17,6 +17,7 @@
 
 #include "HostWindow.h"
 #include "SampleGame.h"
+#include "SampleSetup.h"
 #include "ScreenCapture.h"
 #include "VudoVez1.h"
 
@@ -103,6 +104,16 @@ void OpenMessage(FARPROC proc, const Options& o)
     As<decltype(&_InvokeVORNMessageBox)>(proc)(o.host, strings, o.skin.c_str(), 1);
 }
 
+void OpenSetup(FARPROC proc, const Options& o)
+{
+    As<decltype(&_InvokeSetupDialogue)>(proc)(o.host, preview::SampleSetup(false), o.skin.c_str(), 1);
+}
+
+void OpenSetupIntro(FARPROC proc, const Options& o)
+{
+    As<decltype(&_InvokeSetupDialogue)>(proc)(o.host, preview::SampleSetup(true), o.skin.c_str(), 1);
+}
+
 enum class Kind { Dialog, ReportBox };
 
 struct Window {
@@ -119,6 +130,8 @@ const Window Windows[] = {
     {"about", "_AboutVudovez1", Kind::Dialog, OpenAbout},
     {"picture", "_InvokeDialogue07", Kind::Dialog, OpenPicture},
     {"message", "_InvokeVORNMessageBox", Kind::Dialog, OpenMessage},
+    {"setup", "_InvokeSetupDialogue", Kind::Dialog, OpenSetup},
+    {"setup-intro", "_InvokeSetupDialogue", Kind::Dialog, OpenSetupIntro},
     {"mesbox", "_InvokeMesBox", Kind::ReportBox, OpenReportBox},
 };
 

@@ -96,18 +96,22 @@ std::string FrameContext::TxtResLine(size_t n, int messageLine) const
 
 void FrameContext::LoadStrips(ui::Form& form)
 {
-    for (size_t i = 0; i < profile_.strips.size(); ++i) {
-        const StripFile& strip = profile_.strips[i];
-        ui::Bitmap& bitmap = *strips_[i];
-        const std::string path = SkinPath(strip.file);
-        if (foundation::FileExists(path))
-            bitmap.LoadFromFile(path);
-        else if (strip.line != Unlogged)
-            log_.Write(strip.line, "\tFile \"" + path + "\" not found.");
-        for (const char* name : strip.buttons) {
-            ui::Image& button = form.Find<ui::Image>(name);
-            PaintStripCell(button, bitmap, button.Enabled() ? StripCell::Normal : StripCell::Disabled);
-        }
+    for (size_t i = 0; i < profile_.strips.size(); ++i)
+        LoadStrip(i, form);
+}
+
+void FrameContext::LoadStrip(size_t index, ui::Form& form)
+{
+    const StripFile& strip = profile_.strips.at(index);
+    ui::Bitmap& bitmap = *strips_[index];
+    const std::string path = SkinPath(strip.file);
+    if (foundation::FileExists(path))
+        bitmap.LoadFromFile(path);
+    else if (strip.line != Unlogged)
+        log_.Write(strip.line, "\tFile \"" + path + "\" not found.");
+    for (const char* name : strip.buttons) {
+        ui::Image& button = form.Find<ui::Image>(name);
+        PaintStripCell(button, bitmap, button.Enabled() ? StripCell::Normal : StripCell::Disabled);
     }
 }
 

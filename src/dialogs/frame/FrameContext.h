@@ -73,6 +73,8 @@ public:
     // The strip bitmaps, in the profile's order: empty until the strips step, and after it where the file is missing.
     ui::Bitmap& Strip(size_t index) { return *strips_.at(index); }
     void LoadStrips(ui::Form& form);
+    // One of them, for a dialog that loads its strips at places of its own.
+    void LoadStrip(size_t index, ui::Form& form);
 
     // Plays the click sound when SoundOn is set.
     void Click() const;

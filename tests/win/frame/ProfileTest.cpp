@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ namespace {
 using dialogs::DialogProfile;
 
 // Exports whose message lines are still to come.
-const std::set<std::string> LinesToCome{"_InvokeSetupDialogue", "_InvokeDialogue051", "_InvokeDialogue10",
+const std::set<std::string> LinesToCome{"_InvokeDialogue051", "_InvokeDialogue10",
                                         "_InvokeDialogue11", "_InvokeDialogue12"};
 
 TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
@@ -45,9 +46,12 @@ TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
         };
         for (const auto& site : sites)
             EXPECT_EQ(site.line != 0, site.reachable) << name << " " << site.site;
+        // A dialog that loads its strips itself may keep a strip that no button shows.
+        const auto& order = profile->buildOrder;
+        const bool frameLoads = std::find(order.begin(), order.end(), dialogs::BuildStep::Strips) != order.end();
         for (const dialogs::StripFile& strip : profile->strips) {
             EXPECT_NE(strip.line, 0) << name << " " << strip.file;
-            EXPECT_FALSE(strip.buttons.empty()) << name << " " << strip.file;
+            EXPECT_TRUE(!frameLoads || !strip.buttons.empty()) << name << " " << strip.file;
         }
     }
 }
