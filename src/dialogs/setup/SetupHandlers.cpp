@@ -14,5 +14,8 @@ void TSetupDialogue::ListCaptionMouseMove(int, ui::Control&, ui::ShiftState, int
 void TSetupDialogue::CaptionLabelMouseDown(ui::Control&, ui::MouseButton, ui::ShiftState, int, int) {}
 void TSetupDialogue::CaptionLabelMouseMove(ui::Control&, ui::ShiftState, int, int) {}
 void TSetupDialogue::BGMouseMove(ui::Control&, ui::ShiftState, int, int) {}
+void TSetupDialogue::ItemMouseMove(int, ui::Control&, ui::ShiftState, int, int) {}
+void TSetupDialogue::ItemMouseDown(int, ui::Control&, ui::MouseButton, ui::ShiftState, int, int) {}
+void TSetupDialogue::ItemMouseUp(int, ui::Control&, ui::MouseButton, ui::ShiftState, int, int) {}
 
 }

@@ -52,6 +52,8 @@ public:
     void DlgDesign(uintptr_t record);
     // Makes page N the active one.
     void PageLabelClick(int32_t page);
+    // Paints row j's picture of a list with the cell of a state (0..5) of the list's strip.
+    void SetItemsBmp(const SetupItemRegister& pictures, int32_t type, int32_t j, int32_t state);
 
     // The stored handlers, one per family; n is the button, tab or list position number.
     void ButtonMouseDown(int n, ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y);
@@ -65,6 +67,10 @@ public:
     void CaptionLabelMouseDown(ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y);
     void CaptionLabelMouseMove(ui::Control& sender, ui::ShiftState shift, int x, int y);
     void BGMouseMove(ui::Control& sender, ui::ShiftState shift, int x, int y);
+    // The handlers of the item rows, by the list's record slot (0 LT, 1 LB, 2 RT, 3 RB).
+    void ItemMouseMove(int slot, ui::Control& sender, ui::ShiftState shift, int x, int y);
+    void ItemMouseDown(int slot, ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y);
+    void ItemMouseUp(int slot, ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y);
 
     // The stored controls; arrays are indexed by the number in the control's name (entry 0 unused).
     ui::Panel* MainPanel = nullptr;
@@ -107,6 +113,15 @@ public:
     const uintptr_t SetupRecord;
 
 private:
+    void LayOutBar(uintptr_t record);
+    void ButtonLook(uintptr_t record, int row);
+    void LayOutPage(uintptr_t record, int page);
+    void RetireRows(int page);
+    void LayOutList(uintptr_t record, int page, int place);
+    void BuildRow(uintptr_t record, int page, int place, int32_t j);
+    void CloseLayout(uintptr_t record);
+    void LogDesignFault(int line, const std::string& body) const;
+
     void PaintStaticLook();
     void LoadStrip(size_t index);
     void PlaceCaption();
