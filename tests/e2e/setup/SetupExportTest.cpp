@@ -4,79 +4,14 @@
 #include <thread>
 
 #include "BadHostMemory.h"
-#include "DialogHarness.h"
-#include "HostLibrary.h"
-#include "SetupTree.h"
-#include "TestFiles.h"
+#include "SetupFixture.h"
 #include "WindowDriver.h"
 
 namespace {
 
 using e2e::Snapshot;
 using namespace std::chrono_literals;
-
-constexpr char Caption[] = "Vorn: Setup Dialogue";
-constexpr COLORREF Outer = RGB(250, 0, 0);
-constexpr COLORREF Middle = RGB(0, 250, 0);
-constexpr COLORREF Plate = RGB(10, 120, 230);
-
-void Settle()
-{
-    std::this_thread::sleep_for(300ms);
-}
-
-// A record with a few rows on two pages, one page disabled and one missing.
-void FillSample(e2e::SetupTree& tree)
-{
-    tree.Root().Hint = tree.Text("root hint");
-    tree.Root().Intro = tree.Text("Intro text");
-    tree.AddPage(1, "General");
-    tree.AddList(1, 0, "Sound", 1, {{"Music", 1, "music hint"}, {"Effects", 0}, {"Speech", 2}});
-    tree.AddList(1, 2, "Speed", 2, {{"Slow", 0}, {"Fast", 1, "", "fast pop-up"}});
-    tree.AddPage(2, "Graphics");
-    tree.AddPage(3, "Hidden", 0);
-    tree.Root().NextButtonHint = tree.Text("next");
-}
-
-class SetupExport : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        WriteIni("");
-        e2e::ClearLog();
-        FillSample(tree);
-    }
-
-    void WriteIni(const std::string& extra)
-    {
-        e2e::WriteWholeFile(skin.File("VudoVez1.Ini"),
-                            "[Common]\r\nWriteVersion=0\r\nDisabled_SPI_SETBEEP=0\r\n" + extra +
-                                "[SetupDialogue]\r\nBorderColor1=" + std::to_string(Outer) +
-                                "\r\nBorderColor2=" + std::to_string(Middle) + "\r\n");
-    }
-
-    void Open(const std::function<void(HWND)>& drive, char playsnd = 0)
-    {
-        e2e::DriveDialog(host.Handle(), Caption, [&] {
-            HOST_EXPORT(_InvokeSetupDialogue)(host.Handle(), tree.Record(), skin.Path(), playsnd);
-        }, drive);
-    }
-
-    // The setup dialog's own log lines (their numbers), in the order written.
-    static std::vector<int> SetupLines()
-    {
-        std::vector<int> lines;
-        const std::string log = e2e::ReadLog();
-        const std::string head = "<Setup_Dlg; InvokeSetupDialogue; line ";
-        for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1))
-            lines.push_back(std::stoi(log.substr(at + head.size())));
-        return lines;
-    }
-
-    e2e::HostWindow host;
-    e2e::TestSkin skin;
-    e2e::SetupTree tree;
-};
+using namespace setup_test;
 
 TEST_F(SetupExport, SmokeOpensCentredAt800By600AndTheTerminateFlagLeavesTheRecordAsItWas)
 {
