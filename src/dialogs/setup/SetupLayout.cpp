@@ -411,7 +411,7 @@ void TSetupDialogue::PageLabelClick(int32_t page)
             return "ERROR!";
         if (!record.Page(n))
             return "NULL";
-        return std::to_string(record.Enabled(n));
+        return std::to_string(int8_t(record.Enabled(n)));
     };
     frame_.Log().WriteText(core::ErrorHead("Setup_Dlg", "TSetupDialogue::PageLabelClick", 138) +
                            "\t Incorrect active page (Page=" + std::to_string(page) + "; Pages[" +

@@ -18,7 +18,7 @@ constexpr size_t CaptionPlateStrip = 12;
 }
 
 TSetupDialogue::TSetupDialogue(HWND parent, FrameContext& frame, uintptr_t record)
-    : SetupRecord(record), frame_(frame), form_(MakeDialogForm(parent, "SetupDialogue", "Vorn: Setup Dialogue"))
+    : SetupRecord(record), frame_(frame), parent_(parent), form_(MakeDialogForm(parent, "SetupDialogue", "Vorn: Setup Dialogue"))
 {
     form_->SetColor(ui::Colors::BtnFace);
     ui::Font font = form_->Font();

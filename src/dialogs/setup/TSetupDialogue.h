@@ -112,6 +112,22 @@ public:
     // The root of the host's tree.
     const uintptr_t SetupRecord;
 
+    // What a released control reports to the host's Listener, and where its messages go.
+    struct ListenerSite {
+        const char* function;
+        int reportLine;
+        int nullLine;
+        bool disablesMainPanel;
+    };
+    // Calls the Listener with the four arguments and acts on its answer: 1 lays the dialog out
+    // again, 2 ends it. A failure of the host's function or of that layout is reported, and the
+    // dialog stays open.
+    void ListenerCall(int32_t type, int32_t page, int32_t itemList, int32_t item, const ListenerSite& site);
+    // The text box over the dialog for a host text; a null text shows nothing.
+    void PopUp(uintptr_t text);
+    // The hint line emptied and no tab bold.
+    void ClearHover();
+
 private:
     void LayOutBar(uintptr_t record);
     void ButtonLook(uintptr_t record, int row);
@@ -131,6 +147,10 @@ private:
     void DrawPageFrame(int page);
 
     FrameContext& frame_;
+    HWND parent_;
+    // Button calls disable MainPanel; a nested call (Enter handled inside the Listener) must not
+    // enable it while the outer one still runs.
+    int mainPanelHolds_ = 0;
     std::unique_ptr<ui::Form> form_;
 };
 
