@@ -3,6 +3,8 @@
 // sample record, opened through the export.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,6 +42,97 @@ constexpr COLORREF StateCell(int type, int s)
 {
     return type == 1 ? RGB(90 + 30 * s, 200, 10) : RGB(10, 200, 90 + 30 * s);
 }
+
+// What the host's Listener heard, and how it answers; it runs on the dialog's thread while the
+// test drives from another.
+struct ListenerCall {
+    int32_t type, page, list, item;
+    bool operator==(const ListenerCall&) const = default;
+};
+
+class HostListener {
+public:
+    static HostListener& Instance()
+    {
+        static HostListener listener;
+        return listener;
+    }
+    // The function the record points at.
+    static int32_t __cdecl Call(int32_t type, int32_t page, int32_t list, int32_t item)
+    {
+        HostListener& self = Instance();
+        std::function<int32_t(const ListenerCall&)> answer;
+        {
+            std::lock_guard lock(self.mutex_);
+            self.calls_.push_back({type, page, list, item});
+            answer = self.answer_;
+        }
+        return answer ? answer({type, page, list, item}) : 0;
+    }
+    void Reset(std::function<int32_t(const ListenerCall&)> answer = {})
+    {
+        std::lock_guard lock(mutex_);
+        calls_.clear();
+        answer_ = std::move(answer);
+    }
+    std::vector<ListenerCall> Calls()
+    {
+        std::lock_guard lock(mutex_);
+        return calls_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<ListenerCall> calls_;
+    std::function<int32_t(const ListenerCall&)> answer_;
+};
+
+// The deepest visible window at a point of top's client area; p becomes that window's own.
+inline HWND WindowAt(HWND top, POINT& p)
+{
+    HWND current = top;
+    for (;;) {
+        HWND child = ChildWindowFromPointEx(current, p, CWP_SKIPINVISIBLE);
+        if (!child || child == current)
+            return current;
+        MapWindowPoints(current, child, &p, 1);
+        current = child;
+    }
+}
+
+// Mouse input at a point of the dialog, sent where the system would send it.
+inline void Mouse(HWND dialog, int x, int y, bool down, bool right = false)
+{
+    POINT p{x, y};
+    const HWND window = WindowAt(dialog, p);
+    e2e::PostMouse(window, p.x, p.y, down, right);
+}
+
+inline void Click(HWND dialog, int x, int y, bool right = false)
+{
+    Mouse(dialog, x, y, true, right);
+    Mouse(dialog, x, y, false, right);
+}
+
+inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5s)
+{
+    for (auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(20ms))
+        if (done())
+            return true;
+    return done();
+}
+
+// Page 1's lists start 26 pixels below the page's top at (215, 47); row j's picture centre and
+// label of the left column.
+constexpr int PageLeft = 215;
+constexpr int PageTop = 47;
+inline POINT LeftRow(int j) { return {PageLeft + 10 + 3 + 8, PageTop + 26 + 19 * j + 3 + 8}; }
+inline POINT LeftLabel(int j) { return {PageLeft + 10 + 24 + 6, PageTop + 26 + 19 * j + 3 + 8}; }
+inline POINT RightRow(int j) { return {PageLeft + 285 + 3 + 8, PageTop + 26 + 19 * j + 3 + 8}; }
+// Tab N's middle, and button N's middle at its left.
+inline POINT Tab(int n) { return {117, 47 + 60 * (n - 1) + 27}; }
+inline POINT ButtonAt(int left) { return {left + 32, 526 + 15}; }
 
 inline void Settle()
 {
