@@ -11,6 +11,8 @@
 
 #include "DialogHarness.h"
 #include "HostLibrary.h"
+#include "ReportBox.h"
+#include "WindowDriver.h"
 #include "SetupTree.h"
 #include "TestFiles.h"
 
@@ -133,6 +135,19 @@ inline POINT RightRow(int j) { return {PageLeft + 285 + 3 + 8, PageTop + 26 + 19
 // Tab N's middle, and button N's middle at its left.
 inline POINT Tab(int n) { return {117, 47 + 60 * (n - 1) + 27}; }
 inline POINT ButtonAt(int left) { return {left + 32, 526 + 15}; }
+
+// A report box of this process: its text read, then closed by its "Close" button (a key would
+// close it too, but the key's release would then reach the dialog behind it).
+inline std::string CloseReportBox()
+{
+    const HWND box = e2e::WaitForWindow(e2e::ReportBoxClass, "VudoVez1.dll: Error!", 10s);
+    if (!box)
+        return "(no report box)";
+    const std::string text = e2e::WindowText(FindWindowExA(box, nullptr, "Edit", nullptr));
+    e2e::ClickToolButton(FindWindowExA(box, nullptr, "ToolbarWindow32", nullptr), 0);
+    e2e::WaitUntilGone(box);
+    return text;
+}
 
 inline void Settle()
 {

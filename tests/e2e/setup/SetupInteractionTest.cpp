@@ -274,17 +274,6 @@ int32_t __cdecl FaultingListener(int32_t, int32_t, int32_t, int32_t)
     return 0;
 }
 
-// A report box of this process, answered the way a user does: its text read, then Enter.
-std::string CloseReportBox()
-{
-    const HWND box = e2e::WaitForWindow(e2e::ReportBoxClass, "VudoVez1.dll: Error!", 10s);
-    if (!box)
-        return "(no report box)";
-    const std::string text = e2e::WindowText(FindWindowExA(box, nullptr, "Edit", nullptr));
-    e2e::PressKey(box, VK_RETURN);
-    return text;
-}
-
 TEST_F(SetupInteraction, FaultingListenersAreReportedAndTheDialogStaysOpen)
 {
     WriteLayoutSkin();
