@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "VudoVez1Api.h"  // before the host header, which it configures
 #include "FrameTestDialog.h"
-#include "VudoVez1Api.h"
+#include "SetupBench.h"
+#include "SetupTree.h"
 #include "dialogs/frame/DialogFrame.h"
 #include "dialogs/frame/DialogLoop.h"
 
@@ -180,14 +182,20 @@ void Measure(const Subject& subject)
 
 }
 
-int main()
+int main(int argc, char** argv)
 {
     Host = frametest::HostWindow();
     _RegGlobalTerminate(&Flag);
+    const std::string sampleSkin = ProgramFolder() + "\\skin";
+    // "--setup" measures only the setup dialog's passes.
+    if (argc > 1 && std::string(argv[1]) == "--setup") {
+        MeasureSetupLayout(Host, Flag, sampleSkin);
+        _RegGlobalTerminate(nullptr);
+        return 0;
+    }
     std::printf("frame benchmark (in process, %s)\n", sizeof(void*) == 8 ? "x86-64" : "i386");
     BareWait = BareWaitCost();
 
-    const std::string sampleSkin = ProgramFolder() + "\\skin";
     const char* message = "[<POSITION=C>]The caravan has reached the river.\r\nIts goods are yours.";
     Measure({"text box (_InvokeDialogue01, two lines, sample skin)",
              [&] { _InvokeDialogue01(Host, message, sampleSkin.c_str(), 0); }});
@@ -199,6 +207,24 @@ int main()
                  dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue01"),
                                          frametest::TestCall(Host, bare.Path().c_str()));
              }});
+
+    // The setup dialog's first paint with a full record, next to the same record without rows.
+    e2e::SetupTree full, empty;
+    for (int n = 1; n <= 8; ++n) {
+        full.AddPage(n, "Page " + std::to_string(n));
+        empty.AddPage(n, "Page " + std::to_string(n));
+        for (int slot = 0; slot < 4; ++slot) {
+            std::vector<e2e::SetupItem> items;
+            for (int j = 0; j < 40; ++j)
+                items.emplace_back("Item name number " + std::to_string(100 + j), j % 4);
+            full.AddList(n, slot, "List", 1 + slot % 2, items);
+            empty.AddList(n, slot, "List", 1 + slot % 2, {});
+        }
+    }
+    Measure({"setup dialog (_InvokeSetupDialogue, 8 pages x 4 lists x 40 rows, sample skin)",
+             [&] { _InvokeSetupDialogue(Host, full.Record(), sampleSkin.c_str(), 0); }});
+    Measure({"setup dialog, every ItemCount 0", [&] { _InvokeSetupDialogue(Host, empty.Record(), sampleSkin.c_str(), 0); }});
+    MeasureSetupLayout(Host, Flag, sampleSkin);
 
     _RegGlobalTerminate(nullptr);
     return 0;

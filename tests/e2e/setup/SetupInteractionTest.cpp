@@ -186,6 +186,26 @@ TEST_F(SetupInteraction, EnterDrivesADisabledButton1)
     EXPECT_EQ(Heard(), (std::vector<ListenerCall>{{0, 0, 0, 0}})) << "the mouse cannot reach it, the key can";
 }
 
+TEST_F(SetupInteraction, AltF4IsSwallowedWhileTheSwitchIsSet)
+{
+    Open([&](HWND dialog) {
+        Settle();
+        for (const bool ctrl : {false, true}) {
+            if (ctrl)
+                PostMessageA(dialog, WM_KEYDOWN, VK_CONTROL, 1);
+            PostMessageA(dialog, WM_SYSKEYDOWN, VK_F4, 1 | (1 << 29));
+            PostMessageA(dialog, WM_SYSKEYUP, VK_F4, 1 | (1 << 29) | (3u << 30));
+            if (ctrl)
+                PostMessageA(dialog, WM_KEYUP, VK_CONTROL, 1 | (3u << 30));
+        }
+        Settle();
+        EXPECT_TRUE(IsWindowVisible(dialog));
+        EXPECT_TRUE(IsWindow(host.Handle()));
+        e2e::TerminateFlag() = 1;
+    });
+    EXPECT_TRUE(Heard().empty());
+}
+
 TEST_F(SetupInteraction, TabsSwitchPagesAndAnswerOneKeepsTheChosenPage)
 {
     Open([&](HWND dialog) {
