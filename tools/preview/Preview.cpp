@@ -114,7 +114,8 @@ void OpenSetupIntro(FARPROC proc, const Options& o)
     As<decltype(&_InvokeSetupDialogue)>(proc)(o.host, preview::SampleSetup(true), o.skin.c_str(), 1);
 }
 
-enum class Kind { Dialog, ReportBox };
+// A dialog, the report box, or a dialog with a pop-up text opened by a right click at a point.
+enum class Kind { Dialog, ReportBox, DialogWithPopUp };
 
 struct Window {
     const char* name;
@@ -132,6 +133,7 @@ const Window Windows[] = {
     {"message", "_InvokeVORNMessageBox", Kind::Dialog, OpenMessage},
     {"setup", "_InvokeSetupDialogue", Kind::Dialog, OpenSetup},
     {"setup-intro", "_InvokeSetupDialogue", Kind::Dialog, OpenSetupIntro},
+    {"setup-popup", "_InvokeSetupDialogue", Kind::DialogWithPopUp, OpenSetup},
     {"mesbox", "_InvokeMesBox", Kind::ReportBox, OpenReportBox},
 };
 
@@ -148,8 +150,8 @@ volatile int32_t Terminate = 0;
 // The window to save: a visible dialog on the host window, or the report box.
 HWND Shown(const Window& shown, HWND host)
 {
-    HWND window = shown.kind == Kind::Dialog ? FindWindowExA(host, nullptr, "VudoVez1.Form", nullptr)
-                                             : FindWindowA("VudoVez1.TMesBox", "VudoVez1 preview");
+    HWND window = shown.kind != Kind::ReportBox ? FindWindowExA(host, nullptr, "VudoVez1.Form", nullptr)
+                                                : FindWindowA("VudoVez1.TMesBox", "VudoVez1 preview");
     return window && IsWindowVisible(window) ? window : nullptr;
 }
 
@@ -162,11 +164,20 @@ void ShootAndClose(const Window& shown, const Options& options, std::atomic<bool
         if (!window)
             continue;
         std::this_thread::sleep_for(1s);
+        HWND saved = window;
+        if (shown.kind == Kind::DialogWithPopUp) {
+            // The setup dialog's caption text, right-clicked; the host window shows both.
+            const HWND panel = GetWindow(window, GW_CHILD);
+            PostMessageA(panel, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(400, 28));
+            PostMessageA(panel, WM_RBUTTONUP, 0, MAKELPARAM(400, 28));
+            std::this_thread::sleep_for(1500ms);
+            saved = options.host;
+        }
         const std::string path = options.shots + "\\" + shown.name + ".bmp";
-        std::printf("preview: %s %s\n", preview::SaveWindowAsBmp(window, path) ? "saved" : "could not save",
+        std::printf("preview: %s %s\n", preview::SaveWindowAsBmp(saved, path) ? "saved" : "could not save",
                     path.c_str());
         std::fflush(stdout);
-        if (shown.kind == Kind::Dialog) {
+        if (shown.kind != Kind::ReportBox) {
             Terminate = 1;
         } else {
             const HWND memo = FindWindowExA(window, nullptr, "Edit", nullptr);
