@@ -9,7 +9,7 @@ DEPS     := build/deps
 export VUDO_WINEPREFIX := $(abspath $(BUILD))/wineprefix
 JOBS     ?= $(shell nproc)
 
-.PHONY: all setup dll win64 native test demo gallery fuzz bench clean
+.PHONY: all setup dll win64 native test stress demo gallery fuzz bench clean
 
 all: dll
 
@@ -36,9 +36,17 @@ win64: dll $(WIN64)/CMakeCache.txt
 native: setup $(NATIVE)/CMakeCache.txt
 	cmake --build $(NATIVE) -j $(JOBS)
 
-# Native tests, then every Windows program under one X display.
+# Native tests, then the Windows programs side by side, each in a Wine session and on an X
+# display of its own.
 test: native win64
 	scripts/with-display.sh scripts/run-tests.sh $(NATIVE) $(WIN64) $(WIN)
+
+# The Windows suites RUNS times in a row (10 unless set) on a machine loaded with one busy process
+# per core (VUDO_STRESS_HOGS to change): each run, every failure, the slowest program. Not part of
+# `make test`.
+RUNS ?= 10
+stress: win64
+	scripts/with-display.sh scripts/stress.sh $(RUNS) $(WIN64) $(WIN)
 
 # With a display the windows stay until closed; under Xvfb each is saved to build/screenshots and
 # closed. The 32-bit product is shown where the kernel runs 32-bit programs, else its 64-bit twin.
@@ -66,12 +74,15 @@ fuzz: setup
 	cmake --build $(FUZZ_LONG) -j $(JOBS)
 	cd $(FUZZ_LONG) && ctest -L fuzz-long --output-on-failure --verbose -j $(JOBS)
 
-# The dialog frame's benchmark is a Windows program: it runs from the 64-bit twin under Wine.
+# The dialog frame's and the icon show's benchmarks are Windows programs: they run from the 64-bit twin
+# under Wine.
 bench: setup win64
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DVUDO_BENCH=ON
 	cmake --build $(BENCH) -j $(JOBS)
 	cd $(BENCH) && ctest -L bench --verbose
 	scripts/with-display.sh scripts/wine-run.sh --timeout 600 $(WIN64)/frame_bench.exe
+	scripts/with-display.sh scripts/wine-run.sh --timeout 600 $(WIN64)/listing_bench.exe
+	scripts/with-display.sh scripts/wine-run.sh --timeout 600 $(WIN64)/choice_bench.exe
 
 clean:
-	rm -rf $(WIN) $(WIN64) $(NATIVE) $(BENCH) $(BUILD)/wineprefix
+	rm -rf $(WIN) $(WIN64) $(NATIVE) $(BENCH) $(BUILD)/wineprefix $(BUILD)/wineprefix-slot* $(BUILD)/wineprefix*.lock

@@ -22,23 +22,34 @@ function(vudo_warnings target)
 endfunction()
 
 # A Windows program run under Wine by ctest:
-#   vudo_wine_test(TARGET [NAME test] [GUI] [TIMEOUT s] [LABELS ...] [ARGS ...])
-# GUI marks programs that drive windows: they share one display, so they run one at a time.
+#   vudo_wine_test(TARGET [NAME test] [GUI] [TIMEOUT s] [TEST_LIMIT s] [LABELS ...] [ARGS ...])
+# Each program runs in a Wine session and on an X display of its own (wine-run.sh --isolated), so
+# ctest runs them side by side: no program can find, focus or cover another one's windows. TIMEOUT
+# is a few times the program's usual time (120 s unless given); wine-run.sh stops the program at
+# that limit and ctest a little later, so that the output of a program that ran out is kept. GUI
+# (a program that drives windows) only labels the test. TEST_LIMIT raises the bound of each single
+# test (120 s, tests/win/support/TestWatchdog.h) for a program whose tests are long by design.
 function(vudo_wine_test target)
-  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "ARGS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT;TEST_LIMIT" "ARGS;LABELS" ${ARGN})
   if(NOT T_NAME)
     set(T_NAME ${target})
   endif()
   if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 600)
+    set(T_TIMEOUT 120)
+  endif()
+  set(labels windows ${T_LABELS})
+  if(T_GUI)
+    list(APPEND labels gui)
   endif()
   add_test(NAME ${T_NAME}
-    COMMAND ${VUDO_WINE_RUN} --timeout ${T_TIMEOUT} $<TARGET_FILE:${target}> ${T_ARGS})
-  set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "VUDO_WINEPREFIX=${VUDO_WINEPREFIX}"
-    TIMEOUT ${T_TIMEOUT}
-    LABELS "windows;${T_LABELS}")
-  if(T_GUI)
-    set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK wine_display)
+    COMMAND ${VUDO_WINE_RUN} --isolated --timeout ${T_TIMEOUT} $<TARGET_FILE:${target}> ${T_ARGS})
+  math(EXPR limit "${T_TIMEOUT} + 30")
+  set(environment "VUDO_WINEPREFIX=${VUDO_WINEPREFIX}")
+  if(T_TEST_LIMIT)
+    list(APPEND environment "VUDO_TEST_LIMIT_SECONDS=${T_TEST_LIMIT}")
   endif()
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "${environment}"
+    TIMEOUT ${limit}
+    LABELS "${labels}")
 endfunction()

@@ -94,6 +94,408 @@ VUDO_API void __cdecl _InvokeDialogue07(void* parentWindow, const Intro* intro, 
 VUDO_API void __cdecl _InvokeVORNMessageBox(void* parentWindow, const char* const* strings, const char* resDir,
                                             uint8_t playsnd);
 
+// The negotiation board. The host fills the record as the player at the keyboard sees the
+// negotiation; tables are stored row by row ([a][b] at a * 8 + b, [r][a][b] at r * 64 + a * 8 + b).
+// Phrases points to 9 topics, each an array of 10 text pointers: line 0 puts the topic, lines 1 to 9
+// answer it (a null line is empty). Only after OK (result 1) are Attitude, PendingTopics, Topics,
+// Answers, Said and Transfers written back; Said and Transfers then hold only what the user did in
+// this call. Results: 1 OK, -1 Cancel, 0 the terminate flag, -1000 a failure.
+#pragma pack(push, 1)
+typedef struct NegotiationRecord {
+    uint8_t PlayerActive[8];
+    int32_t OwnPlayer;
+    uint8_t Allowed[8][2];      /* [p][0] may put a topic to p, [p][1] may answer p's topic */
+    uint8_t Said[8][2];         /* out: [p][0] a topic put to p, [p][1] p's topic answered */
+    int32_t Attitude[8][8];     /* [a][b]: a's attitude toward b in percent */
+    int32_t RevealLevel[7];
+    int32_t Stock[8][7];
+    int32_t Transfers[7][8][8]; /* out: [r][a][b] amount of resource r that a gives b */
+    int32_t PendingTopics[8][8];
+    int32_t Answers[8][8];
+    int32_t Topics[8][8];
+    char*** Phrases;
+} NegotiationRecord;
+#pragma pack(pop)
+VUDO_OFFSET(NegotiationRecord, PlayerActive, 0x000);
+VUDO_OFFSET(NegotiationRecord, OwnPlayer, 0x008);
+VUDO_OFFSET(NegotiationRecord, Allowed, 0x00C);
+VUDO_OFFSET(NegotiationRecord, Said, 0x01C);
+VUDO_OFFSET(NegotiationRecord, Attitude, 0x02C);
+VUDO_OFFSET(NegotiationRecord, RevealLevel, 0x12C);
+VUDO_OFFSET(NegotiationRecord, Stock, 0x148);
+VUDO_OFFSET(NegotiationRecord, Transfers, 0x228);
+VUDO_OFFSET(NegotiationRecord, PendingTopics, 0x928);
+VUDO_OFFSET(NegotiationRecord, Answers, 0xA28);
+VUDO_OFFSET(NegotiationRecord, Topics, 0xB28);
+VUDO_OFFSET(NegotiationRecord, Phrases, 0xC28);
+VUDO_SIZE(NegotiationRecord, 3116);
+
+VUDO_API int32_t __cdecl _InvokeDialogue04(void* parentWindow, NegotiationRecord* record, const char* resDir,
+                                           uint8_t playsnd);
+
+#pragma pack(push, 1)
+// One commander of the overview; the window reads the fields named here and nothing else.
+typedef struct CommanderInfo {
+    int32_t Unused0;
+    const char* Name;      // null keeps the stored caption
+    const char* Portrait;  // a picture spec; null shows none
+    int32_t Unused12[2];
+    int32_t Level;
+    int32_t pAT, hAT, pDF, hDF, pHP, pSP, pDML, pDMH, pMP, pMR, pShots;
+    int32_t Unused68;
+    const char* SkillIcon1;  // a picture spec, "NONE" for an empty slot; null keeps the empty slot
+    const char* SkillHint1;
+    int32_t Unused80;
+    const char* SkillIcon2;
+    const char* SkillHint2;
+    uint8_t Unused92[12];
+    const char* Type;  // the class text; null keeps the stored caption
+    uint8_t Unused108[252];
+    const char* const* ArtIcons;  // only element 0 is read: artefact slot 1 ("NONE" or null: empty)
+} CommanderInfo;
+
+// The commander overview: one to three panels (a count outside is taken as the nearest), the
+// first filled from Commander1.
+typedef struct CommanderPanels {
+    const char* Caption;
+    int32_t Unused4;
+    int32_t Button1Enabled;  // 0 disables the button
+    int32_t Button2Enabled;
+    int32_t PanelCount;
+    const CommanderInfo* Commander1;
+} CommanderPanels;
+#pragma pack(pop)
+VUDO_OFFSET(CommanderInfo, Name, 4);
+VUDO_OFFSET(CommanderInfo, Portrait, 8);
+VUDO_OFFSET(CommanderInfo, Level, 20);
+VUDO_OFFSET(CommanderInfo, pAT, 24);
+VUDO_OFFSET(CommanderInfo, hAT, 28);
+VUDO_OFFSET(CommanderInfo, pDF, 32);
+VUDO_OFFSET(CommanderInfo, hDF, 36);
+VUDO_OFFSET(CommanderInfo, pHP, 40);
+VUDO_OFFSET(CommanderInfo, pSP, 44);
+VUDO_OFFSET(CommanderInfo, pDML, 48);
+VUDO_OFFSET(CommanderInfo, pDMH, 52);
+VUDO_OFFSET(CommanderInfo, pMP, 56);
+VUDO_OFFSET(CommanderInfo, pMR, 60);
+VUDO_OFFSET(CommanderInfo, pShots, 64);
+VUDO_OFFSET(CommanderInfo, SkillIcon1, 72);
+VUDO_OFFSET(CommanderInfo, SkillHint1, 76);
+VUDO_OFFSET(CommanderInfo, SkillIcon2, 84);
+VUDO_OFFSET(CommanderInfo, SkillHint2, 88);
+VUDO_OFFSET(CommanderInfo, Type, 104);
+VUDO_OFFSET(CommanderInfo, ArtIcons, 360);
+VUDO_SIZE(CommanderInfo, 364);
+VUDO_OFFSET(CommanderPanels, Caption, 0);
+VUDO_OFFSET(CommanderPanels, Button1Enabled, 8);
+VUDO_OFFSET(CommanderPanels, Button2Enabled, 12);
+VUDO_OFFSET(CommanderPanels, PanelCount, 16);
+VUDO_OFFSET(CommanderPanels, Commander1, 20);
+VUDO_SIZE(CommanderPanels, 24);
+
+// The commander overview: 1 when Button1 closed it, 0 for Button2, the terminate flag or a failure.
+VUDO_API int32_t __cdecl _InvokeDialogue14(void* parentWindow, const CommanderPanels* panels, const char* resDir,
+                                           uint8_t playsnd);
+// Choice dialogs.
+// The town chooser: 0..8 for the town chosen with OK, -1 for Cancel (or a failure); with the
+// terminate flag, the town clicked last (0 when none was).
+VUDO_API int32_t __cdecl _InvokeDialogue02(void* parentWindow, const char* resDir, uint8_t playsnd);
+
+#pragma pack(push, 1)
+// Three arrays of text pointers, each ended by a null pointer: the icons' picture specs and, per
+// icon, the texts of the upper and lower line. Text1 and Text2 hold at least as many entries as Pics.
+typedef struct CurseShow {
+    const char* const* Pics;
+    const char* const* Text1;
+    const char* const* Text2;
+} CurseShow;
+
+// A list of Number items in check-box mode (RadioMode 0) or radio mode. State holds one value per
+// item (0 off, 1 on, 2 off and locked, 3 on and locked) and is written at every click.
+typedef struct CheckBoxes {
+    const char* Caption;
+    int32_t Number;
+    const char* const* Text;
+    int32_t* State;
+    uint8_t RadioMode;
+} CheckBoxes;
+#pragma pack(pop)
+VUDO_OFFSET(CurseShow, Pics, 0);
+VUDO_OFFSET(CurseShow, Text1, 4);
+VUDO_OFFSET(CurseShow, Text2, 8);
+VUDO_SIZE(CurseShow, 12);
+VUDO_OFFSET(CheckBoxes, Caption, 0);
+VUDO_OFFSET(CheckBoxes, Number, 4);
+VUDO_OFFSET(CheckBoxes, Text, 8);
+VUDO_OFFSET(CheckBoxes, State, 12);
+VUDO_OFFSET(CheckBoxes, RadioMode, 16);
+VUDO_SIZE(CheckBoxes, 17);
+
+// The icon show: a grid of icons whose texts follow the mouse; always 0.
+VUDO_API int32_t __cdecl _InvokeDialogue06(void* parentWindow, const CurseShow* curseShow, const char* resDir,
+                                           uint8_t playsnd);
+// The check-box or radio list; the states go into the host's State array as the user clicks.
+VUDO_API void __cdecl _InvokeDialogue08(void* parentWindow, CheckBoxes* checkBoxes, const char* resDir,
+                                        uint8_t playsnd);
+// Choice lists.
+#pragma pack(push, 1)
+// A button-less list of texts; SelIndex receives the clicked row (or -1). DlgLeft and DlgTop place
+// the window in the host's client area; -1000 centres it on that axis by the screen's size.
+typedef struct PopUpRadioButtons {
+    const char* Caption;
+    int32_t Number;
+    const char* const* Text;
+    int32_t SelIndex;
+    int32_t DlgLeft;
+    int32_t DlgTop;
+} PopUpRadioButtons;
+
+// One icon of an icon list: its picture spec, its description and its mark (non-zero: marked).
+typedef struct IconListItem {
+    const char* Description;
+    const char* Path;
+    int32_t Checked;
+} IconListItem;
+
+// A grid of icons that the player marks and confirms; after OK every item's Checked holds 1 or 0.
+typedef struct IconList {
+    const char* Caption;
+    IconListItem* Items;
+    int32_t ItemCount;
+    int32_t OnlyOne;
+    int32_t ShowCancel;
+    int32_t NonSelectable;
+    int32_t Flag1;
+} IconList;
+#pragma pack(pop)
+VUDO_OFFSET(PopUpRadioButtons, Caption, 0);
+VUDO_OFFSET(PopUpRadioButtons, Number, 4);
+VUDO_OFFSET(PopUpRadioButtons, Text, 8);
+VUDO_OFFSET(PopUpRadioButtons, SelIndex, 12);
+VUDO_OFFSET(PopUpRadioButtons, DlgLeft, 16);
+VUDO_OFFSET(PopUpRadioButtons, DlgTop, 20);
+VUDO_SIZE(PopUpRadioButtons, 24);
+VUDO_OFFSET(IconListItem, Description, 0);
+VUDO_OFFSET(IconListItem, Path, 4);
+VUDO_OFFSET(IconListItem, Checked, 8);
+VUDO_SIZE(IconListItem, 12);
+VUDO_OFFSET(IconList, Caption, 0);
+VUDO_OFFSET(IconList, Items, 4);
+VUDO_OFFSET(IconList, ItemCount, 8);
+VUDO_OFFSET(IconList, OnlyOne, 12);
+VUDO_OFFSET(IconList, ShowCancel, 16);
+VUDO_OFFSET(IconList, NonSelectable, 20);
+VUDO_OFFSET(IconList, Flag1, 24);
+VUDO_SIZE(IconList, 28);
+
+// The pop-up list: the clicked row, -1 after the terminate flag, -1000 after a failure.
+VUDO_API int32_t __cdecl _InvokeDialogue10(void* parentWindow, PopUpRadioButtons* list, const char* resDir,
+                                           uint8_t playsnd);
+// The icon list: 1 after OK (the marks written back), 0 after Cancel, the terminate flag or a failure.
+VUDO_API int32_t __cdecl _InvokeDialogue12(void* parentWindow, IconList* list, const char* resDir, uint8_t playsnd);
+
+#pragma pack(push, 1)
+// The question dialog's record. Null texts read as empty; a null Text2, Text3, Pic1Path or
+// Chk1Text leaves its part out, and picture or choice N + 1 is read only when N is given. Choices
+// are read only when Text3 is given. Text4 and SelItm are written back.
+typedef struct Sphinx {
+    const char* Text1;  // the question
+    const char* Text2;  // caption of the typed-answer box; non-null shows the box
+    const char* Text3;  // caption of the choices; non-null shows them
+    const char* Text4;  // out: the typed answer, library-owned, readable until the next call
+    int32_t SelItm;     // out after OK: the choice 1..4, or 5 when no choice was shown
+    const char* Pic1Path;  // picture spec, or a path ending in ".AVI" for a clip
+    const char* Pic2Path;
+    const char* Pic3Path;
+    const char* Pic4Path;
+    const char* Pic1Hint;
+    const char* Pic2Hint;
+    const char* Pic3Hint;
+    const char* Pic4Hint;
+    const char* Chk1Text;
+    const char* Chk2Text;
+    const char* Chk3Text;
+    const char* Chk4Text;
+    const char* Chk1Hint;
+    const char* Chk2Hint;
+    const char* Chk3Hint;
+    const char* Chk4Hint;
+    uint8_t ShowCancel;  // 0 hides Cancel and centres OK
+} Sphinx;
+
+// The file chooser's record. Buf holds Buflen + 1 bytes: Buflen excludes the terminating NUL.
+typedef struct ChooseFile {
+    const char* Caption;
+    const char* Description;
+    const char* Directory;  // the folder listed first
+    const char* FileMask;   // "description|mask|description|mask..."; a mask may list patterns split by ";"
+    char* Buf;              // in: the initial name (its last part); out: the chosen path
+    int32_t Buflen;
+    int32_t FileTypes;  // attribute bits of the listing: 0x01..0x20 files, 0x10 folders, 0x08 with 0x10 drives, 0x80 normal
+    int32_t ShowCancel;
+    int32_t FileEditEnabled;
+    int32_t Flag1;
+} ChooseFile;
+#pragma pack(pop)
+VUDO_OFFSET(Sphinx, Text1, 0);
+VUDO_OFFSET(Sphinx, Text2, 4);
+VUDO_OFFSET(Sphinx, Text3, 8);
+VUDO_OFFSET(Sphinx, Text4, 12);
+VUDO_OFFSET(Sphinx, SelItm, 16);
+VUDO_OFFSET(Sphinx, Pic1Path, 20);
+VUDO_OFFSET(Sphinx, Pic2Path, 24);
+VUDO_OFFSET(Sphinx, Pic3Path, 28);
+VUDO_OFFSET(Sphinx, Pic4Path, 32);
+VUDO_OFFSET(Sphinx, Pic1Hint, 36);
+VUDO_OFFSET(Sphinx, Pic2Hint, 40);
+VUDO_OFFSET(Sphinx, Pic3Hint, 44);
+VUDO_OFFSET(Sphinx, Pic4Hint, 48);
+VUDO_OFFSET(Sphinx, Chk1Text, 52);
+VUDO_OFFSET(Sphinx, Chk2Text, 56);
+VUDO_OFFSET(Sphinx, Chk3Text, 60);
+VUDO_OFFSET(Sphinx, Chk4Text, 64);
+VUDO_OFFSET(Sphinx, Chk1Hint, 68);
+VUDO_OFFSET(Sphinx, Chk2Hint, 72);
+VUDO_OFFSET(Sphinx, Chk3Hint, 76);
+VUDO_OFFSET(Sphinx, Chk4Hint, 80);
+VUDO_OFFSET(Sphinx, ShowCancel, 84);
+VUDO_SIZE(Sphinx, 85);
+VUDO_OFFSET(ChooseFile, Caption, 0);
+VUDO_OFFSET(ChooseFile, Description, 4);
+VUDO_OFFSET(ChooseFile, Directory, 8);
+VUDO_OFFSET(ChooseFile, FileMask, 12);
+VUDO_OFFSET(ChooseFile, Buf, 16);
+VUDO_OFFSET(ChooseFile, Buflen, 20);
+VUDO_OFFSET(ChooseFile, FileTypes, 24);
+VUDO_OFFSET(ChooseFile, ShowCancel, 28);
+VUDO_OFFSET(ChooseFile, FileEditEnabled, 32);
+VUDO_OFFSET(ChooseFile, Flag1, 36);
+VUDO_SIZE(ChooseFile, 40);
+
+// The question dialog: 1 OK, -1 Cancel, 0 the terminate flag, -1000 a failure.
+VUDO_API int32_t __cdecl _InvokeDialogue051(void* parentWindow, Sphinx* sphinx, const char* resDir, uint8_t playsnd);
+// The file chooser: 0 a file was chosen (its path in Buf), else flags: 0x01 Cancel, 0x02 no mask,
+// 0x04 no folder, 0x08 Buflen below 1, 0x10 the path was longer than Buflen. Buf is empty after any flag.
+VUDO_API int32_t __cdecl _InvokeDialogue11(void* parentWindow, ChooseFile* chooseFile, const char* resDir,
+                                           uint8_t playsnd);
+
+// Creature dialogs.
+#pragma pack(push, 1)
+// The recruit dialog's record: texts (null shows empty), numbers, the price of one creature and the
+// player's stock in seven resources, the number on offer; RecruitCount is written after the dialog.
+typedef struct CreatureRecruitRecord {
+    const char* Title;
+    const char* CreatureName;
+    const char* LowerText;
+    const char* SideText;
+    int32_t CreatureNumber;
+    int32_t Number1;
+    int32_t Number2;
+    int32_t Number3;
+    int32_t RangeLow;
+    int32_t RangeHigh;
+    int32_t Number4;
+    int32_t Number5;
+    int32_t Number6;
+    int32_t Cost[7];
+    int32_t Owned[7];
+    int32_t Available;
+    int32_t RecruitCount;
+} CreatureRecruitRecord;
+#pragma pack(pop)
+VUDO_OFFSET(CreatureRecruitRecord, Title, 0);
+VUDO_OFFSET(CreatureRecruitRecord, CreatureName, 4);
+VUDO_OFFSET(CreatureRecruitRecord, LowerText, 8);
+VUDO_OFFSET(CreatureRecruitRecord, SideText, 12);
+VUDO_OFFSET(CreatureRecruitRecord, CreatureNumber, 16);
+VUDO_OFFSET(CreatureRecruitRecord, Number1, 20);
+VUDO_OFFSET(CreatureRecruitRecord, Number2, 24);
+VUDO_OFFSET(CreatureRecruitRecord, Number3, 28);
+VUDO_OFFSET(CreatureRecruitRecord, RangeLow, 32);
+VUDO_OFFSET(CreatureRecruitRecord, RangeHigh, 36);
+VUDO_OFFSET(CreatureRecruitRecord, Number4, 40);
+VUDO_OFFSET(CreatureRecruitRecord, Number5, 44);
+VUDO_OFFSET(CreatureRecruitRecord, Number6, 48);
+VUDO_OFFSET(CreatureRecruitRecord, Cost, 52);
+VUDO_OFFSET(CreatureRecruitRecord, Owned, 80);
+VUDO_OFFSET(CreatureRecruitRecord, Available, 108);
+VUDO_OFFSET(CreatureRecruitRecord, RecruitCount, 112);
+VUDO_SIZE(CreatureRecruitRecord, 116);
+
+// The recruit dialog: 1 after OK, -1 after Cancel (RecruitCount 0), 0 when the terminate flag ended
+// it (RecruitCount: the count shown), -1000 when it failed before its loop had ended.
+VUDO_API int32_t __cdecl _InvokeDialogue03(void* parentWindow, CreatureRecruitRecord* record, const char* resDir,
+                                           uint8_t playsnd);
+
+// The creature information window's host callbacks: a result of exactly 1 closes the window.
+typedef int32_t(__cdecl* SpecButtonPushFn)(void);
+// ContorIndex names the clicked part, MouseButton is 0 left, 1 right, 2 middle; ShiftState holds 1
+// Shift, 2 Alt, 4 Ctrl, 8, 16, 32 the left, right and middle button, 64 the second press of a
+// double click.
+typedef int32_t(__cdecl* OnControlClickFn)(int32_t ContorIndex, int32_t MouseButton, int32_t ShiftState);
+
+#pragma pack(push, 1)
+// The creature information window's record. Text arrays have a fixed length (8 or 16) and any
+// entry may be null; only ArtOutput is written, by the window, while it is open.
+typedef struct MonsterInfo {
+    const char* Caption;
+    const char* Info;
+    const char* Picture;
+    const char* PictureHint;
+    const char* const* TxtProperties;
+    const char* const* IcoProperties;
+    const char* const* HintProperties;
+    const char* ColCaptions;
+    const char* ColHint;
+    const char* const* RowCaptions;
+    const char* const* RowCaptionHints;
+    const char* const* Rows;
+    const char* const* RowHints;
+    int32_t IcoPropertiesCount;
+    int32_t ShowSpecButton;
+    const char* SpecButtonHint;
+    int32_t CurPropColLeft;
+    int32_t CurPropColRight;
+    const char* ArtIcon;
+    const char* ArtHint;
+    int32_t ArtOutput;
+    int32_t Flags;
+    int32_t ArtCopy;
+    SpecButtonPushFn SpecButtonPush;
+    OnControlClickFn OnControlClick;
+} MonsterInfo;
+#pragma pack(pop)
+VUDO_OFFSET(MonsterInfo, Caption, 0);
+VUDO_OFFSET(MonsterInfo, Info, 4);
+VUDO_OFFSET(MonsterInfo, Picture, 8);
+VUDO_OFFSET(MonsterInfo, PictureHint, 12);
+VUDO_OFFSET(MonsterInfo, TxtProperties, 16);
+VUDO_OFFSET(MonsterInfo, IcoProperties, 20);
+VUDO_OFFSET(MonsterInfo, HintProperties, 24);
+VUDO_OFFSET(MonsterInfo, ColCaptions, 28);
+VUDO_OFFSET(MonsterInfo, ColHint, 32);
+VUDO_OFFSET(MonsterInfo, RowCaptions, 36);
+VUDO_OFFSET(MonsterInfo, RowCaptionHints, 40);
+VUDO_OFFSET(MonsterInfo, Rows, 44);
+VUDO_OFFSET(MonsterInfo, RowHints, 48);
+VUDO_OFFSET(MonsterInfo, IcoPropertiesCount, 52);
+VUDO_OFFSET(MonsterInfo, ShowSpecButton, 56);
+VUDO_OFFSET(MonsterInfo, SpecButtonHint, 60);
+VUDO_OFFSET(MonsterInfo, CurPropColLeft, 64);
+VUDO_OFFSET(MonsterInfo, CurPropColRight, 68);
+VUDO_OFFSET(MonsterInfo, ArtIcon, 72);
+VUDO_OFFSET(MonsterInfo, ArtHint, 76);
+VUDO_OFFSET(MonsterInfo, ArtOutput, 80);
+VUDO_OFFSET(MonsterInfo, Flags, 84);
+VUDO_OFFSET(MonsterInfo, ArtCopy, 88);
+VUDO_OFFSET(MonsterInfo, SpecButtonPush, 92);
+VUDO_OFFSET(MonsterInfo, OnControlClick, 96);
+VUDO_SIZE(MonsterInfo, 100);
+
+// The creature information window: returns when the user or a callback closes it, or on the
+// terminate flag. Only the low 8 bits of playsnd count.
+VUDO_API void __cdecl _InvokeDialogue15(void* parentWindow, MonsterInfo* info, const char* resDir, int32_t playsnd);
+
 #pragma pack(push, 1)
 // The host's callback of the setup dialog: Type 0 a button (Item is its number), 1 an item row
 // (Page 1..8, ItemList 0 LT, 1 LB, 2 RT, 3 RB, Item the row), 2 a page tab. The answer 1 lays the

@@ -1,7 +1,8 @@
 // Figures of an open frame-based dialog: processor time while idle, the time from a terminate
 // flag set on another thread to the return, and the time from the call to the first paint. The
 // text box is measured through its export on the sample skin, the frame's own test dialog on a
-// folder that holds only an INI file.
+// folder that holds only an INI file. The icon list's first paint is set against the loads of its
+// icons alone.
 #include <windows.h>
 
 #include <algorithm>
@@ -12,34 +13,31 @@
 #include <vector>
 
 #include "VudoVez1Api.h"  // before the host header, which it configures
+#include "FirstPaint.h"
 #include "FrameTestDialog.h"
 #include "SetupBench.h"
 #include "SetupTree.h"
+#include "dialogs/frame/DialogForm.h"
 #include "dialogs/frame/DialogFrame.h"
 #include "dialogs/frame/DialogLoop.h"
+#include "fixtures/DefBuilder.h"
+#include "fixtures/DefEncoder.h"
+#include "fixtures/LodBuilder.h"
+#include "fixtures/PcxEntry.h"
+#include "foundation/ArchivePicture.h"
+#include "foundation/ArchiveReader.h"
+#include "ui/Form.h"
+#include "ui/Image.h"
+#include "win/pictures/GameInstall.h"
 
 namespace {
 
+using bench::Now;
+using bench::Seconds;
+
 volatile int32_t Flag = 0;
-LARGE_INTEGER FirstPaint{};
 HWND Host = nullptr;
 double BareWait = 0;
-HHOOK CreationHook = nullptr;
-WNDPROC DialogProc = nullptr;
-
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
-}
-
-LARGE_INTEGER Now()
-{
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now;
-}
 
 double ProcessCpuSeconds()
 {
@@ -47,40 +45,6 @@ double ProcessCpuSeconds()
     GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
     const auto ticks = [](FILETIME t) { return (uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
     return double(ticks(kernel) + ticks(user)) / 1e7;
-}
-
-std::string ProgramFolder()
-{
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string full(path, length);
-    return full.substr(0, full.find_last_of("\\/"));
-}
-
-// The dialog's own procedure with the time its first paint ends.
-LRESULT CALLBACK PaintWatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = CallWindowProcA(DialogProc, window, message, wParam, lParam);
-    if (message == WM_PAINT && FirstPaint.QuadPart == 0)
-        FirstPaint = Now();
-    return result;
-}
-
-// Catches the creation of the dialog's window, the first window made on the host, puts the
-// paint watch in front of its procedure and unhooks at once. A hook that stays would be called for
-// every message of the build and would inflate the very time it measures.
-LRESULT CALLBACK WatchCreation(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HCBT_CREATEWND) {
-        const CREATESTRUCTA& create = *reinterpret_cast<const CBT_CREATEWNDA*>(lParam)->lpcs;
-        if (create.hwndParent == Host) {
-            const HWND window = reinterpret_cast<HWND>(wParam);
-            DialogProc = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PaintWatch)));
-            UnhookWindowsHookEx(std::exchange(CreationHook, nullptr));
-        }
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 // Processor time per second of a loop that only waits as the dialog loop does, with no window:
@@ -107,6 +71,24 @@ struct Subject {
 double Median(const std::vector<double>& sorted)
 {
     return sorted[sorted.size() / 2];
+}
+
+// Call to first paint of the dialog window, count times, sorted; the closing thread starts before
+// the clock does.
+std::vector<double> FirstPaints(const Subject& subject, int count)
+{
+    std::vector<double> paints;
+    for (int i = 0; i < count; ++i) {
+        Flag = 0;
+        frametest::Later closer(100, [] { Flag = 1; });
+        bench::WatchFirstPaint(Host);
+        const LARGE_INTEGER called = Now();
+        subject.run();
+        if (const LARGE_INTEGER painted = bench::FirstPaintEnd(); painted.QuadPart)
+            paints.push_back(Seconds(called, painted) * 1000);
+    }
+    std::sort(paints.begin(), paints.end());
+    return paints;
 }
 
 void Measure(const Subject& subject)
@@ -147,22 +129,7 @@ void Measure(const Subject& subject)
     }
     std::sort(latencies.begin(), latencies.end());
 
-    // Call to first paint of the dialog window, 20 times; the closing thread starts before the
-    // clock does.
-    std::vector<double> paints;
-    for (int i = 0; i < 20; ++i) {
-        Flag = 0;
-        FirstPaint = {};
-        frametest::Later closer(100, [] { Flag = 1; });
-        CreationHook = SetWindowsHookExA(WH_CBT, &WatchCreation, nullptr, GetCurrentThreadId());
-        const LARGE_INTEGER called = Now();
-        subject.run();
-        if (CreationHook)
-            UnhookWindowsHookEx(std::exchange(CreationHook, nullptr));
-        if (FirstPaint.QuadPart)
-            paints.push_back(Seconds(called, FirstPaint) * 1000);
-    }
-    std::sort(paints.begin(), paints.end());
+    const std::vector<double> paints = FirstPaints(subject, 20);
 
     std::printf("%s\n", subject.title);
     std::printf("  idle open dialog:         %.4f of a core (%.3f s CPU in %.3f s); goal <= 0.005\n",
@@ -180,13 +147,69 @@ void Measure(const Subject& subject)
     std::fflush(stdout);
 }
 
+
+// The icon list with 84 archive icons, each a DEF entry of one archive, against 84 loads of the
+// same entries alone onto one icon-sized image.
+void MeasureIconList(const std::string& skin)
+{
+    constexpr int Icons = 84;
+    picturetest::GameInstall game;
+    fixtures::LodBuilder archive;
+    fixtures::PixelBlock block{44, 44, {}};
+    for (int i = 0; i < 44 * 44; ++i)
+        block.Pixels.push_back(uint8_t(i % 200 + 20));
+    fixtures::DefFrameSpec frame;
+    frame.Width = block.Width;
+    frame.Height = block.Height;
+    frame.Data = fixtures::DefEncoder::Format1(block);
+    const fixtures::Bytes sprite =
+        fixtures::DefBuilder(0x42, 44, 44).Palette(fixtures::PcxEntry::TestPalette()).Group({frame}).Build();
+    std::vector<std::string> specs;
+    for (int i = 0; i < Icons; ++i) {
+        const std::string name = "icon" + std::to_string(i) + ".def";
+        archive.Add(name, sprite, true);
+        specs.push_back("[LODDEF]bench.lod;" + name + ";1;0;0");
+    }
+    game.WriteArchive("bench.lod", archive.Build());
+    std::vector<IconListItem> items;
+    for (const std::string& spec : specs)
+        items.push_back({"An icon", spec.c_str(), 0});
+    IconList record{"Benchmark", items.data(), Icons, 0, 1, 0, 0};
+    const Subject list{"icon list", [&] { _InvokeDialogue12(Host, &record, skin.c_str(), 0); }};
+    Flag = 1;
+    list.run();
+    const std::vector<double> paints = FirstPaints(list, 10);
+
+    const std::unique_ptr<ui::Form> form = dialogs::MakeDialogForm(Host, "LoadsAlone", "loads alone");
+    foundation::ArchiveReader& reader = dialogs::AddArchiveReader(*form);
+    ui::Image& image = form->Add(std::make_unique<ui::Image>());
+    image.SetBounds(0, 0, 44, 44);
+    std::vector<double> loads;
+    for (int round = 0; round < 10; ++round) {
+        const LARGE_INTEGER start = Now();
+        for (const std::string& spec : specs)
+            foundation::ExtractDEF(reader, spec.substr(8), image, false);
+        loads.push_back(Seconds(start, Now()) * 1000);
+    }
+    std::sort(loads.begin(), loads.end());
+
+    std::printf("icon list (_InvokeDialogue12, %d DEF icons of one archive, sample skin)\n", Icons);
+    if (paints.empty()) {
+        std::printf("  call to first paint:      no paint seen\n");
+    } else {
+        std::printf("  call to first paint (%zu): median %.2f ms\n", paints.size(), Median(paints));
+        std::printf("  %d loads alone (%zu):     median %.2f ms\n", Icons, loads.size(), Median(loads));
+        std::printf("  ratio:                    %.2f; goal <= 1.25\n", Median(paints) / Median(loads));
+    }
+    std::fflush(stdout);
+}
 }
 
 int main(int argc, char** argv)
 {
     Host = frametest::HostWindow();
     _RegGlobalTerminate(&Flag);
-    const std::string sampleSkin = ProgramFolder() + "\\skin";
+    const std::string sampleSkin = frametest::ProgramFolder() + "\\skin";
     // "--setup" measures only the setup dialog's passes.
     if (argc > 1 && std::string(argv[1]) == "--setup") {
         MeasureSetupLayout(Host, Flag, sampleSkin);
@@ -225,6 +248,7 @@ int main(int argc, char** argv)
              [&] { _InvokeSetupDialogue(Host, full.Record(), sampleSkin.c_str(), 0); }});
     Measure({"setup dialog, every ItemCount 0", [&] { _InvokeSetupDialogue(Host, empty.Record(), sampleSkin.c_str(), 0); }});
     MeasureSetupLayout(Host, Flag, sampleSkin);
+    MeasureIconList(sampleSkin);
 
     _RegGlobalTerminate(nullptr);
     return 0;

@@ -16,10 +16,10 @@ std::string FlushDeferredLog(const std::optional<std::string>& existing, const s
     lines.insert(lines.end(), entries.begin(), entries.end());
     size_t first = 0;
     bool cut = false;
-    // Lines go from the front while the list holds at least maxLines; the header then makes it maxLines.
-    const size_t limit = maxLines < 1 ? 1 : size_t(maxLines);
-    if (lines.size() >= limit) {
-        first = lines.size() - (limit - 1);
+    // Lines go from the front while the list holds at least maxLines; the header then makes it
+    // maxLines. A limit below 1 could only be met by an empty log: it cuts nothing.
+    if (maxLines >= 1 && lines.size() >= size_t(maxLines)) {
+        first = lines.size() - (size_t(maxLines) - 1);
         cut = true;
     }
     std::string text;

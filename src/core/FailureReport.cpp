@@ -70,6 +70,13 @@ FailureReport::FailureReport(const HostMemory& memory, std::string head, std::st
 {
 }
 
+RecordDump ClosingBraceOnly()
+{
+    RecordDump dump;
+    dump.shape = DumpShape::List;
+    return dump;
+}
+
 std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure& failure, uintptr_t parentWindow,
                                 const std::vector<ReportValue>& arguments,
                                 const std::optional<RecordDump>& dump) const
@@ -102,14 +109,24 @@ std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure&
 std::string FailureReport::DumpText(const RecordDump& dump) const
 {
     std::string text;
-    const bool record = dump.shape == DumpShape::Record;
-    if (record)
+    const bool opened = dump.shape == DumpShape::Record || dump.shape == DumpShape::Walks;
+    if (opened)
         text += ",\r\n" + dump.name + ":\r\n{";
-    const char* separator = record ? "" : ",\r\n";
+    const char* const between = opened ? ",\r\n " : ",\r\n";
+    const char* separator = dump.shape == DumpShape::Record ? "" : between;
     for (const ReportValue& field : dump.fields) {
+        if (field.IsNote()) {
+            text += field.Name();
+            continue;
+        }
+        if (dump.shape == DumpShape::Labelled) {
+            text += field.Name();
+            AppendGuarded(text, field);
+            continue;
+        }
         text += separator + field.Name() + "=";
         AppendGuarded(text, field);
-        separator = record ? ",\r\n " : ",\r\n";
+        separator = between;
     }
     return text + dump.tail + '}';
 }

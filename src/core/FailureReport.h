@@ -38,6 +38,10 @@ struct CaughtFailure {
 enum class DumpShape {
     Record,  // ",\r\n", the name, ":\r\n{", then the fields, each after the first behind ",\r\n "
     List,    // no opening: every field behind ",\r\n"
+    Walks,   // opened as a record, every field (the first too) behind ",\r\n "; notes between the walks
+    // Each field's name is its whole label, written as it stands (the opening included in the
+    // first), then its value.
+    Labelled,
 };
 
 struct RecordDump {
@@ -47,6 +51,9 @@ struct RecordDump {
     // Written as it stands right before the closing "}".
     std::string tail;
 };
+
+// No record, only the "}" that closes the place of one, right behind the last argument.
+RecordDump ClosingBraceOnly();
 
 // The dump of a host array of text pointers ended by a null pointer, name[i] for each text. An
 // element of the array that cannot be read ends the walk with "name[i][]: ERROR!" as the tail.

@@ -1,12 +1,16 @@
 #include "core/FontRule.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace core {
 
 std::optional<int> FontHeight(int size, int pixelsPerInch)
 {
     if (size == 0)
         return std::nullopt;
-    return -1 - size * (pixelsPerInch / 72);
+    const std::int64_t height = -1 - std::int64_t(size) * (pixelsPerInch / 72);
+    return int(std::clamp<std::int64_t>(height, -MaxFontHeight, MaxFontHeight));
 }
 
 unsigned FontStyleBits(std::string_view text)

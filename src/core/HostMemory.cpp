@@ -93,6 +93,29 @@ std::string HostMemory::ReadText(uintptr_t address, intptr_t offset) const
     }
 }
 
+HostMemory::BoundedText HostMemory::ReadTextWithin(uintptr_t address, size_t limit) const
+{
+    BoundedText result{{}, false};
+    char chunk[PageSize];
+    for (uintptr_t at = Checked(address, 0, 0, AccessKind::Read); result.text.size() < limit;) {
+        const size_t wanted = std::min(PageSize - at % PageSize, limit - result.text.size());
+        const size_t piece = std::min(Accessible(at, wanted, AccessKind::Read), wanted);
+        if (piece == 0)
+            Refuse(at, AccessKind::Read);
+        Load(at, chunk, piece);
+        if (const void* end = std::memchr(chunk, 0, piece)) {
+            result.text.append(chunk, static_cast<const char*>(end) - chunk);
+            result.terminated = true;
+            return result;
+        }
+        result.text.append(chunk, piece);
+        at += piece;
+        if (at == 0 && result.text.size() < limit)
+            Refuse(at, AccessKind::Read);
+    }
+    return result;
+}
+
 std::string HostMemory::ReadTextOrEmpty(uintptr_t text) const
 {
     return text ? ReadText(text) : std::string();

@@ -27,6 +27,13 @@ public:
     // For host texts where a null pointer stands for the empty text.
     std::string ReadTextOrEmpty(uintptr_t text) const;
     std::vector<uint8_t> ReadBytes(uintptr_t address, intptr_t offset, size_t size) const;
+    // A text in a buffer of limit bytes: up to its NUL, or all limit bytes (terminated false) when
+    // none comes; nothing past the NUL or the limit is touched.
+    struct BoundedText {
+        std::string text;
+        bool terminated;
+    };
+    BoundedText ReadTextWithin(uintptr_t address, size_t limit) const;
 
     void Write8(uintptr_t address, intptr_t offset, uint8_t value);
     void Write16(uintptr_t address, intptr_t offset, uint16_t value);

@@ -1,13 +1,15 @@
 #include "core/ReportValue.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/Exception.h"
 
 namespace core {
 
-ReportValue::ReportValue(std::string name, ReportKind kind, Source source, uintptr_t value, intptr_t offset)
-    : name_(std::move(name)), kind_(kind), source_(source), value_(value), offset_(offset)
+ReportValue::ReportValue(std::string name, ReportKind kind, Source source, uintptr_t value, intptr_t offset,
+                         intptr_t fieldOffset)
+    : name_(std::move(name)), kind_(kind), source_(source), value_(value), offset_(offset), fieldOffset_(fieldOffset)
 {
 }
 
@@ -21,20 +23,60 @@ ReportValue ReportValue::Field(std::string name, ReportKind kind, uintptr_t reco
     return ReportValue(std::move(name), kind, Source::Field, record, offset);
 }
 
+ReportValue ReportValue::BoundedTextField(std::string name, uintptr_t record, intptr_t offset,
+                                          intptr_t lengthOffset)
+{
+    ReportValue value(std::move(name), ReportKind::BoundedText, Source::Field, record, offset);
+    value.lengthOffset_ = lengthOffset;
+    return value;
+}
+
+std::string ReportValue::FormatBoundedText(const HostMemory& memory) const
+{
+    const uintptr_t text = memory.ReadPointer(value_, offset_);
+    const int32_t length = memory.ReadInt32(value_, lengthOffset_);
+    if (!text)
+        return "\"\"";
+    return '"' + memory.ReadTextWithin(text, size_t(std::max(length, 0)) + 1).text + '"';
+}
+
 ReportValue ReportValue::Constant(std::string name, int32_t value)
 {
     return ReportValue(std::move(name), ReportKind::Number, Source::Constant, static_cast<uint32_t>(value), 0);
 }
 
+ReportValue ReportValue::Indirect(std::string name, ReportKind kind, uintptr_t record, intptr_t pointerOffset,
+                                  intptr_t fieldOffset)
+{
+    return ReportValue(std::move(name), kind, Source::Indirect, record, pointerOffset, fieldOffset);
+}
+
+ReportValue ReportValue::Note(std::string text)
+{
+    return ReportValue(std::move(text), ReportKind::Text, Source::Note, 0, 0);
+}
+
 std::string ReportValue::Format(const HostMemory& memory) const
 {
+    if (source_ == Source::Note)
+        return name_;
+    if (kind_ == ReportKind::BoundedText)
+        return FormatBoundedText(memory);
     uintptr_t raw = value_;
-    if (source_ == Source::Field) {
+    if (source_ == Source::Field || source_ == Source::Indirect) {
+        uintptr_t base = value_;
+        intptr_t offset = offset_;
+        if (source_ == Source::Indirect) {
+            base = memory.ReadPointer(value_, offset_);
+            offset = fieldOffset_;
+        }
         switch (kind_) {
         case ReportKind::Address:
-        case ReportKind::Text: raw = memory.ReadPointer(value_, offset_); break;
-        case ReportKind::Number: raw = memory.Read32(value_, offset_); break;
-        case ReportKind::ByteSwitch: raw = memory.Read8(value_, offset_); break;
+        case ReportKind::Text:
+        case ReportKind::Element: raw = memory.ReadPointer(base, offset); break;
+        case ReportKind::Number: raw = memory.Read32(base, offset); break;
+        case ReportKind::ByteSwitch: raw = memory.Read8(base, offset); break;
+        case ReportKind::BoundedText: break;
         }
     }
     switch (kind_) {
@@ -42,6 +84,8 @@ std::string ReportValue::Format(const HostMemory& memory) const
     case ReportKind::Text: return '"' + memory.ReadTextOrEmpty(raw) + '"';
     case ReportKind::Number: return std::to_string(static_cast<int32_t>(static_cast<uint32_t>(raw)));
     case ReportKind::ByteSwitch: return std::to_string(static_cast<int8_t>(static_cast<uint8_t>(raw)));
+    case ReportKind::Element: return raw ? '"' + memory.ReadText(raw) + '"' : std::string("NULL");
+    case ReportKind::BoundedText: break;
     }
     return {};
 }
@@ -52,6 +96,36 @@ std::vector<ReportValue> RecordFields(std::span<const RecordField> table, uintpt
     values.reserve(table.size());
     for (const RecordField& field : table)
         values.push_back(ReportValue::Field(field.name, field.kind, record, field.offset));
+    return values;
+}
+
+std::vector<ReportValue> CountedListFields(const HostMemory& memory, uintptr_t record, intptr_t countOffset,
+                                           const std::function<std::vector<ReportValue>(int32_t)>& entries,
+                                           const std::function<std::string(int32_t)>& fault)
+{
+    std::vector<ReportValue> values;
+    for (int32_t i = 0;; ++i) {
+        std::vector<ReportValue> element;
+        try {
+            if (i >= memory.ReadInt32(record, countOffset))
+                break;
+            element = entries(i);
+        } catch (...) {
+            values.push_back(ReportValue::Note(fault(i)));
+            break;
+        }
+        values.insert(values.end(), element.begin(), element.end());
+    }
+    return values;
+}
+
+std::vector<ReportValue> TextArrayFields(const std::string& name, uintptr_t record, intptr_t fieldOffset,
+                                         int32_t count)
+{
+    std::vector<ReportValue> values;
+    for (int32_t i = 0; i < count; ++i)
+        values.push_back(ReportValue::Indirect(name + '[' + std::to_string(i) + ']', ReportKind::Element, record,
+                                               fieldOffset, intptr_t(i) * intptr_t(sizeof(uintptr_t))));
     return values;
 }
 

@@ -4,13 +4,24 @@ namespace foundation {
 
 namespace {
 
-BOOL CALLBACK CollectWindow(HWND window, LPARAM list)
+struct Walk {
+    HWND modal;
+    std::vector<HWND>* disabled;
+};
+
+BOOL CALLBACK DisableWindow(HWND window, LPARAM data)
 {
-    auto& windows = *reinterpret_cast<std::vector<HWND>*>(list);
-    // No exception may cross the system's callback; a full list ends the walk.
-    if (windows.size() == windows.capacity())
-        return FALSE;
-    windows.push_back(window);
+    const auto& walk = *reinterpret_cast<const Walk*>(data);
+    if (window == walk.modal || !IsWindowVisible(window) || !IsWindowEnabled(window))
+        return TRUE;
+    // No exception may cross the system's callback: a window that cannot be remembered, and so
+    // could not be enabled again, is left enabled.
+    try {
+        walk.disabled->push_back(window);
+    } catch (...) {
+        return TRUE;
+    }
+    EnableWindow(window, FALSE);
     return TRUE;
 }
 
@@ -18,16 +29,8 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM list)
 
 DisabledThreadWindows::DisabledThreadWindows(HWND modal) : modal_(modal)
 {
-    std::vector<HWND> found;
-    found.reserve(64);
-    EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&found));
-    disabled_.reserve(found.size());
-    for (HWND window : found) {
-        if (window != modal_ && IsWindowVisible(window) && IsWindowEnabled(window)) {
-            EnableWindow(window, FALSE);
-            disabled_.push_back(window);
-        }
-    }
+    Walk walk{modal_, &disabled_};
+    EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&walk));
 }
 
 DisabledThreadWindows::~DisabledThreadWindows()

@@ -36,7 +36,7 @@ DWORD Animate::Style() const
 void Animate::Open(const std::string& path)
 {
     if (!HandleAllocated() || !SendMessageA(Handle(), ACM_OPENA, 0, LPARAM(path.c_str())))
-        throw Error("Cannot open AVI \"" + path + "\"");
+        throw Error("Cannot open AVI");  // the report names the path in its record dump
     fileName_ = path;
     if (autoSize_)
         if (const std::optional<Size> frame = FrameSize(path))

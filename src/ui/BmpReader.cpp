@@ -17,6 +17,16 @@ constexpr std::uint32_t Rle4 = 2;
 constexpr std::uint32_t BitFields = 3;
 constexpr std::int64_t MaxSide = 32768;
 
+// The header sizes that BMP writers use: the core header, the two OS/2 forms and the info
+// header with its later extensions. Any other size means the file is damaged.
+bool KnownInfoSize(std::int64_t size)
+{
+    for (std::int64_t known : {12, 16, 40, 52, 56, 64, 108, 124})
+        if (size == known)
+            return true;
+    return false;
+}
+
 [[noreturn]] void Invalid()
 {
     throw Error("Bitmap image is not valid");
@@ -41,20 +51,25 @@ Header ReadHeader(const core::ByteReader& in)
     std::int64_t infoSize = in.U32(14);
     std::int64_t paletteEntry = 4;
     std::uint32_t colours = 0;
+    int planes = 0;
     if (infoSize == 12) {
         h.width = in.U16(18);
         h.height = std::int16_t(in.U16(20));
+        planes = in.U16(22);
         h.bits = in.U16(24);
         paletteEntry = 3;
-    } else if (infoSize >= 40 && in.Holds(14, infoSize)) {
+    } else if (infoSize >= 40 && KnownInfoSize(infoSize) && in.Holds(14, infoSize)) {
         h.width = in.I32(18);
         h.height = in.I32(22);
+        planes = in.U16(26);
         h.bits = in.U16(28);
         h.compression = in.U32(30);
         colours = in.U32(46);
     } else {
         Invalid();
     }
+    if (planes != 1)
+        Invalid();
     std::int64_t paletteAt = 14 + infoSize;
     if (h.compression == BitFields) {
         for (int i = 0; i < 3; ++i)
@@ -69,8 +84,9 @@ Header ReadHeader(const core::ByteReader& in)
     h.topDown = h.height < 0;
     h.height = std::llabs(h.height);
     bool knownBits = h.bits == 1 || h.bits == 4 || h.bits == 8 || h.bits == 16 || h.bits == 24 || h.bits == 32;
-    bool knownCompression = h.compression == Rgb || (h.compression == Rle8 && h.bits == 8) ||
-                            (h.compression == Rle4 && h.bits == 4) ||
+    // Run-length pictures are stored bottom-up only.
+    bool rle = h.compression == Rle8 || h.compression == Rle4;
+    bool knownCompression = h.compression == Rgb || (rle && !h.topDown && h.bits == (h.compression == Rle8 ? 8 : 4)) ||
                             (h.compression == BitFields && (h.bits == 16 || h.bits == 32));
     if (!knownBits || !knownCompression || h.width <= 0 || h.height <= 0 || h.width > MaxSide || h.height > MaxSide)
         Invalid();

@@ -12,6 +12,7 @@ constexpr int DroppedEntries = 8;
 ComboBox::ComboBox() : NativeControl("COMBOBOX")
 {
     SetColorDefault(Colors::Window, false);
+    SetTabStop(true);
 }
 
 DWORD ComboBox::Style() const

@@ -91,6 +91,9 @@ public:
     NotifyEvent OnDblClick;
     NotifyEvent OnMouseEnter;
     NotifyEvent OnMouseLeave;
+    // The mouse capture that a press gave this control ended without a release (another window
+    // took it, or the form was disabled): repeating or dragging must stop.
+    NotifyEvent OnCaptureLost;
 
 protected:
     Control() = default;

@@ -7,6 +7,7 @@ Edit::Edit() : Edit(false) {}
 Edit::Edit(bool multiLine) : NativeControl("EDIT"), multiLine_(multiLine)
 {
     SetColorDefault(Colors::Window, false);
+    SetTabStop(true);
 }
 
 DWORD Edit::Style() const
@@ -70,6 +71,20 @@ void Edit::SelectAll()
 {
     if (HandleAllocated())
         SendMessageA(Handle(), EM_SETSEL, 0, -1);
+}
+
+int Edit::SelStart() const
+{
+    DWORD start = 0;
+    if (HandleAllocated())
+        SendMessageA(Handle(), EM_GETSEL, WPARAM(&start), 0);
+    return int(start);
+}
+
+void Edit::SetSelStart(int start)
+{
+    if (HandleAllocated())
+        SendMessageA(Handle(), EM_SETSEL, WPARAM(start), LPARAM(start));
 }
 
 void Edit::Changed(std::string text)

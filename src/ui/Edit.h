@@ -25,6 +25,9 @@ public:
     bool AutoSelect() const { return autoSelect_; }
     void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
     void SelectAll();
+    // The caret's place (the selection's start), in characters from the start of the text.
+    int SelStart() const;
+    void SetSelStart(int start);
 
     NotifyEvent OnChange;
 

@@ -1,5 +1,6 @@
 #include "ui/Form.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "ui/HandlerGuard.h"
@@ -175,7 +176,50 @@ bool Form::DispatchKey(WinControl& target, bool down, WPARAM& key, LPARAM keyDat
     if (auto handler = down ? target.OnKeyDown : target.OnKeyUp)
         handler(target, code, shift);
     key = code;
+    if (code == VK_TAB && tabNavigation_ && !Has(shift, ShiftState::Ctrl) && !Has(shift, ShiftState::Alt)) {
+        if (down)
+            FocusNextControl(Has(shift, ShiftState::Shift));
+        return false;
+    }
     return code != 0;
+}
+
+namespace {
+
+void CollectTabStops(const Container& container, std::vector<WinControl*>& stops)
+{
+    for (const auto& child : container.Children()) {
+        if (!child->Windowed() || child->Retired() || !child->Visible() || !child->Enabled())
+            continue;
+        auto& windowed = static_cast<WinControl&>(*child);
+        if (auto* inner = dynamic_cast<Container*>(&windowed))
+            CollectTabStops(*inner, stops);
+        else if (windowed.TabStop() && windowed.HandleAllocated())
+            stops.push_back(&windowed);
+    }
+}
+
+}
+
+bool Form::FocusNextControl(bool backwards)
+{
+    std::vector<WinControl*> stops;
+    CollectTabStops(*this, stops);
+    if (stops.empty())
+        return false;
+    const HWND focus = GetFocus();
+    const auto current = std::find_if(stops.begin(), stops.end(), [focus](WinControl* c) {
+        return c->Handle() == focus || IsChild(c->Handle(), focus);
+    });
+    size_t next = 0;
+    if (current == stops.end())
+        next = backwards ? stops.size() - 1 : 0;
+    else if (backwards)
+        next = (size_t(current - stops.begin()) + stops.size() - 1) % stops.size();
+    else
+        next = (size_t(current - stops.begin()) + 1) % stops.size();
+    stops[next]->SetFocus();
+    return true;
 }
 
 void Form::FocusArrived(WinControl& control, HWND previous)

@@ -41,6 +41,15 @@ public:
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
 
+    // With tab navigation Tab and Shift+Tab move the focus forwards and backwards through the
+    // focusable controls (tab stops that show and are enabled), in tab order: a container's
+    // windowed children in the order they joined it, each container's in its place. Off by default.
+    bool TabNavigation() const { return tabNavigation_; }
+    void SetTabNavigation(bool on) { tabNavigation_ = on; }
+    // Moves the focus to the next (or previous) focusable control after the focused one, wrapping
+    // round; false when there is none.
+    bool FocusNextControl(bool backwards);
+
     // Focuses the active control, else the form; throws ui::Error when the form is hidden or disabled.
     void SetFocus();
     WinControl* ActiveControl() const { return activeControl_; }
@@ -89,6 +98,7 @@ public:
 
 protected:
     HWND CreateWindowHandle(HWND parent) override;
+    const char* WindowClassName() const override { return "VudoVez1.Form"; }
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void VisibleChanged() override;
 
@@ -97,6 +107,7 @@ private:
     int pixelsPerInch_ = 96;
     bool keyPreview_ = false;
     bool stayOnTop_ = false;
+    bool tabNavigation_ = false;
     WinControl* activeControl_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<Control>> retired_;

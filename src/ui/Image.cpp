@@ -8,7 +8,9 @@
 #include "ui/Error.h"
 #include "ui/GifImage.h"
 #include "ui/GifReader.h"
+#include "ui/IconGraphic.h"
 #include "ui/JpegReader.h"
+#include "ui/MetafileGraphic.h"
 #include "ui/Timer.h"
 
 namespace ui {
@@ -64,6 +66,12 @@ void Image::LoadFromFile(const std::string& path)
         SetPicture(ReadGifFile(path));
     } else if (extension == ".JPG" || extension == ".JPEG") {
         SetPicture(std::make_unique<Bitmap>(ReadJpegFile(path)));
+    } else if (extension == ".ICO") {
+        SetPicture(IconGraphic::FromFile(path));
+    } else if (extension == ".EMF") {
+        SetPicture(MetafileGraphic::FromEnhancedFile(path));
+    } else if (extension == ".WMF") {
+        SetPicture(MetafileGraphic::FromWindowsFile(path));
     } else {
         throw Error("Unknown picture file extension (" + extension + ")");
     }

@@ -25,7 +25,8 @@ public:
     void SetPicture(std::unique_ptr<Graphic> picture);
     void AssignPicture(const Graphic& picture) { SetPicture(picture.Clone()); }
     void ClearPicture() { SetPicture(nullptr); }
-    // Loads a ".bmp", ".gif", ".jpg" or ".jpeg" file, chosen by the extension in any letter case.
+    // Loads a ".bmp", ".gif", ".jpg", ".jpeg", ".ico", ".emf" or ".wmf" file, chosen by the extension
+    // in any letter case; any other extension raises ui::Error.
     void LoadFromFile(const std::string& path);
 
     // The picture's drawing surface. An empty image first gets a white bitmap of its own size; an

@@ -7,6 +7,30 @@ namespace ui {
 ListBox::ListBox() : NativeControl("LISTBOX")
 {
     SetColorDefault(Colors::Window, false);
+    SetTabStop(true);
+}
+
+void ListBox::SetItems(std::vector<std::string> items)
+{
+    const HWND hwnd = Handle();
+    if (!hwnd) {
+        items_.Clear(hwnd);
+        for (const std::string& item : items)
+            items_.Add(hwnd, item);
+        return;
+    }
+    WithoutSubclass([&] {
+        SendMessageA(hwnd, WM_SETREDRAW, FALSE, 0);
+        size_t bytes = 0;
+        for (const std::string& item : items)
+            bytes += item.size() + 1;
+        items_.Clear(hwnd);
+        SendMessageA(hwnd, LB_INITSTORAGE, WPARAM(items.size()), LPARAM(bytes));
+        for (const std::string& item : items)
+            items_.Add(hwnd, item);
+        SendMessageA(hwnd, WM_SETREDRAW, TRUE, 0);
+    });
+    InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 DWORD ListBox::Style() const

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "ui/ListItems.h"
 #include "ui/NativeControl.h"
@@ -15,6 +16,8 @@ public:
 
     void AddItem(const std::string& text) { items_.Add(Handle(), text); }
     void ClearItems() { items_.Clear(Handle()); }
+    // All entries at once, drawn once at the end: a long list fills without a redraw per entry.
+    void SetItems(std::vector<std::string> items);
     int Count() const { return items_.Count(); }
     const std::string& Item(int index) const { return items_.At(index); }
 

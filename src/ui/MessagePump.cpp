@@ -10,6 +10,11 @@ namespace {
 
 thread_local std::optional<int> QuitCode;
 
+// The input a dialog drops while it is being built: key messages up to WM_SYSDEADCHAR and mouse
+// messages up to WM_MOUSEWHEEL's neighbour 0x20D, not the later additions to either range.
+constexpr UINT FirstKeyMessage = 0x100, LastKeyMessage = 0x108;
+constexpr UINT FirstMouseMessage = 0x200, LastMouseMessage = 0x20D;
+
 }
 
 void ProcessMessages()
@@ -40,9 +45,9 @@ void RepostQuit()
 void DropQueuedInput(HWND window)
 {
     MSG message;
-    while (PeekMessageA(&message, window, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    while (PeekMessageA(&message, window, FirstKeyMessage, LastKeyMessage, PM_REMOVE)) {
     }
-    while (PeekMessageA(&message, window, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    while (PeekMessageA(&message, window, FirstMouseMessage, LastMouseMessage, PM_REMOVE)) {
     }
 }
 

@@ -10,8 +10,8 @@ void ProcessMessages();
 bool QuitReceived();
 // Posts the kept WM_QUIT again, for the host's own loop.
 void RepostQuit();
-// Drops the keyboard messages, then the mouse messages queued for window: the clicks and keys that
-// arrived while a dialog was being built.
+// Drops the keyboard messages (0x100 to 0x108), then the mouse messages (0x200 to 0x20D) queued for
+// window: the clicks and keys that arrived while a dialog was being built.
 void DropQueuedInput(HWND window);
 
 }

@@ -1,5 +1,7 @@
 #include "ui/MouseRouter.h"
 
+#include <utility>
+
 #include "ui/Form.h"
 
 namespace ui {
@@ -152,9 +154,13 @@ void MouseRouter::CaptureLost()
 {
     if (releasing_)
         return;
-    captured_ = nullptr;
+    Control* lost = std::exchange(captured_, nullptr);
     clicked_ = nullptr;
     held_ = 0;
+    // Copied first: the handler may retire its control.
+    if (lost)
+        if (const NotifyEvent handler = lost->OnCaptureLost)
+            handler(*lost);
 }
 
 void MouseRouter::EndCapture()

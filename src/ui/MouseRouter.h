@@ -14,7 +14,7 @@ class Form;
 //   press              -> capture; MouseDown (a double click: DblClick, then MouseDown with Double)
 //   move               -> MouseMove to the captured control, else to the control under the pointer
 //   release            -> Click (left button, pressed here, released inside), then MouseUp
-//   capture lost       -> the capture ends without a release
+//   capture lost       -> the capture ends without a release; CaptureLost to the captured control
 // Enter and leave follow the control under the pointer.
 class MouseRouter {
 public:

@@ -15,6 +15,7 @@ protected:
     virtual DWORD ExStyle() const { return 0; }
 
     HWND CreateWindowHandle(HWND parent) override;
+    const char* WindowClassName() const override { return className_; }
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool HandleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 

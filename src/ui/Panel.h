@@ -16,6 +16,7 @@ public:
 
 protected:
     HWND CreateWindowHandle(HWND parent) override;
+    const char* WindowClassName() const override { return "VudoVez1.Panel"; }
 
 private:
     std::shared_ptr<WindowClass> windowClass_;

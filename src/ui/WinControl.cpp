@@ -29,8 +29,13 @@ WinControl* WinControl::FromHandle(HWND hwnd)
 void WinControl::CreateHandle(HWND parent)
 {
     HWND hwnd = CreateWindowHandle(parent);
-    if (!hwnd)
-        throw Error("Cannot create a window for " + Name());
+    if (!hwnd) {
+        // A form is made before it is named: say at least what kind of window failed, and why.
+        const DWORD why = GetLastError();
+        throw Error("Cannot create a window for " +
+                    (Name().empty() ? "an unnamed " + std::string(WindowClassName()) : Name()) + " (system error " +
+                    std::to_string(why) + ")");
+    }
     hwnd_ = hwnd;
     SetPropA(hwnd_, WrapperProperty, this);
     appliedFont_ = Font();
@@ -51,11 +56,27 @@ void WinControl::Subclass(HWND hwnd)
     subclassed_ = true;
 }
 
+void WinControl::WithoutSubclass(const std::function<void()>& work)
+{
+    if (!subclassed_ || !hwnd_) {
+        work();
+        return;
+    }
+    struct Unhooked {
+        WinControl& control;
+        explicit Unhooked(WinControl& c) : control(c) { RemoveWindowSubclass(control.hwnd_, SubclassProc, 1); }
+        ~Unhooked() { SetWindowSubclass(control.hwnd_, SubclassProc, 1, DWORD_PTR(&control)); }
+    } unhooked(*this);
+    work();
+}
+
 void WinControl::Detach()
 {
     if (!hwnd_)
         return;
     RemovePropA(hwnd_, WrapperProperty);
+    if (!subclassed_)
+        SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
     if (subclassed_)
         RemoveWindowSubclass(hwnd_, SubclassProc, 1);
     subclassed_ = false;
@@ -76,8 +97,11 @@ LRESULT CALLBACK WinControl::OwnWindowProc(HWND hwnd, UINT message, WPARAM wPara
         auto* control = static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
         control->hwnd_ = hwnd;
         SetPropA(hwnd, WrapperProperty, control);
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, LONG_PTR(control));
     }
-    if (WinControl* control = FromHandle(hwnd))
+    // Our own windows find their wrapper in the window itself: a property lookup per message costs
+    // far more (a list box tells its parent of every entry it deletes).
+    if (auto* control = reinterpret_cast<WinControl*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA)))
         return control->Receive(message, wParam, lParam);
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
@@ -126,6 +150,15 @@ bool WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         }
         result = DefaultHandling(message, wParam, lParam);
         return true;
+    case WM_CHAR:
+        // The Tab that moved the focus leaves no character behind in the control it left.
+        if (wParam == VK_TAB && tabStop_) {
+            if (Form* form = OwnerForm(); form && form->TabNavigation()) {
+                result = 0;
+                return true;
+            }
+        }
+        return false;
     case WM_SETFOCUS:
         if (Form* form = OwnerForm())
             form->FocusArrived(*this, HWND(wParam));

@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 #include "ui/Control.h"
 
 namespace ui {
@@ -14,6 +16,10 @@ public:
     bool Windowed() const override { return true; }
     HWND Handle() const { return hwnd_; }
     bool HandleAllocated() const { return hwnd_ != nullptr; }
+
+    // Whether Tab may stop here (see Form::SetTabNavigation); system controls are tab stops.
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
 
     bool Focused() const;
     void SetFocus();
@@ -33,6 +39,8 @@ protected:
 
     // Makes the window (hidden, at the control's bounds) as a child of parent.
     virtual HWND CreateWindowHandle(HWND parent) = 0;
+    // The system's name of the window class made for the control, for a failure to make it.
+    virtual const char* WindowClassName() const { return "window"; }
     // The window exists and carries the control's bounds, visibility, state and font.
     virtual void HandleCreated() {}
     void CreateHandle(HWND parent);
@@ -49,6 +57,9 @@ protected:
     static LRESULT CALLBACK OwnWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // Hooks a system control's new window to its wrapper.
     void Subclass(HWND hwnd);
+    // Runs work with the window's messages going straight to the system control, for bulk work
+    // whose messages need none of ours: every message through a hooked window costs many times more.
+    void WithoutSubclass(const std::function<void()>& work);
 
     void BoundsChanged(const Rect& oldBounds) override;
     void VisibleChanged() override;
@@ -68,6 +79,7 @@ private:
     HWND hwnd_ = nullptr;
     bool subclassed_ = false;
     ui::Font appliedFont_;
+    bool tabStop_ = false;
 };
 
 }

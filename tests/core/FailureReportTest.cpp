@@ -41,6 +41,16 @@ std::vector<uint8_t> Le(uintptr_t value)
     return bytes;
 }
 
+// An array of pointers as the host lays it out.
+std::vector<uint8_t> Pointers(std::initializer_list<uintptr_t> list)
+{
+    std::vector<uint8_t> bytes;
+    for (uintptr_t pointer : list)
+        for (uint8_t b : Le(pointer))
+            bytes.push_back(b);
+    return bytes;
+}
+
 class FailureReportTest : public testing::Test {
 protected:
     FailureReportTest()
@@ -128,16 +138,9 @@ TEST_F(FailureReportTest, TextListDumpHasNoOpeningAndEndsAtTheFirstUnreadableEle
 {
     // Arrays of text pointers: ended by null; with a bad text; running into unreadable memory;
     // and no array at all.
-    const auto pointers = [](std::initializer_list<uintptr_t> list) {
-        std::vector<uint8_t> bytes;
-        for (uintptr_t pointer : list)
-            for (uint8_t b : Le(pointer))
-                bytes.push_back(b);
-        return bytes;
-    };
-    memory.Map(0x6000, pointers({0x1000, 0x2000, 0}), false);
-    memory.Map(0x7000, pointers({0x9990, 0x1000, 0}), false);
-    memory.Map(0x8000, pointers({0x1000, 0x1000}), false);
+    memory.Map(0x6000, Pointers({0x1000, 0x2000, 0}), false);
+    memory.Map(0x7000, Pointers({0x9990, 0x1000, 0}), false);
+    memory.Map(0x8000, Pointers({0x1000, 0x1000}), false);
     const struct {
         uintptr_t array;
         std::string values;
@@ -153,6 +156,143 @@ TEST_F(FailureReportTest, TextListDumpHasNoOpeningAndEndsAtTheFirstUnreadableEle
                                     {ReportValue::Held("Playsnd", ReportKind::ByteSwitch, 0)},
                                     core::TextListDump(memory, "Strings", c.array));
         EXPECT_NE(text.find(",\r\nPlaysnd: 0" + c.values + "\r\n" + Closing), std::string::npos) << text;
+    }
+}
+
+TEST_F(FailureReportTest, WalksDumpPutsEveryFieldBehindItsSeparatorAndNotesAsTheyStand)
+{
+    // Two walks over the same readable text: the first ends in its note, the second reads on.
+    core::RecordDump dump{"CurseShow", {}, core::DumpShape::Walks, {}};
+    dump.fields = {ReportValue::Held("Pics[0]", ReportKind::Text, 0x1000), ReportValue::Note("Pics[1][]: ERROR!"),
+                   ReportValue::Held("Text1[0]", ReportKind::Text, 0x9990), ReportValue::Note("Text2[0][]: ERROR!")};
+    const auto text = FailureReport(memory, core::ErrorHead("DLG6", "InvokeDialogue06", 359), LogPath)
+                          .Full(FixedStatus(), LayoutFailure(), 1, {}, dump);
+    EXPECT_NE(text.find("ParentWindow: 00000001,\r\nCurseShow:\r\n{,\r\n Pics[0]=\"Hello\"Pics[1][]: ERROR!,\r\n "
+                        "Text1[0]=ERROR!Text2[0][]: ERROR!}\r\n" +
+                        Closing),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(FailureReportTest, CountedListReadsTheCountAtEveryTestAndEndsWithItsFaultText)
+{
+    // A record: count, then a pointer to an array of text pointers. The count is read anew at each
+    // test, so a record whose count lies in unreadable memory stops the walk at once; an element
+    // whose array cannot be read spoils only its own value.
+    const auto record = [](int32_t count, uintptr_t array) {
+        std::vector<uint8_t> bytes(4);
+        std::memcpy(bytes.data(), &count, 4);
+        for (uint8_t b : Le(array))
+            bytes.push_back(b);
+        return bytes;
+    };
+    memory.Map(0x6000, Le(0x1000), false);
+    memory.Map(0x7000, record(1, 0x6000), false);
+    memory.Map(0x7100, record(2, 0x9990), false);
+    memory.Map(0x7200, record(-3, 0x6000), false);
+    const struct {
+        uintptr_t record;
+        std::string values;
+    } cases[] = {
+        {0x7000, "{Count=1,\r\n T[0]=\"Hello\",\r\n After=1}"},
+        {0x7100, "{Count=2,\r\n T[0]=ERROR!,\r\n T[1]=ERROR!,\r\n After=2}"},
+        {0x7200, "{Count=-3,\r\n After=-3}"},
+        {0x9990, "{Count=ERROR!T[0][]: ERROR!,\r\n After=ERROR!}"},
+    };
+    for (const auto& c : cases) {
+        core::RecordDump dump{"Rec", {ReportValue::Field("Count", ReportKind::Number, c.record, 0)}};
+        const auto walked = core::CountedListFields(
+            memory, c.record, 0,
+            [&](int32_t i) {
+                return std::vector<ReportValue>{ReportValue::Indirect("T[" + std::to_string(i) + "]", ReportKind::Text,
+                                                                      c.record, 4, i * intptr_t(sizeof(uintptr_t)))};
+            },
+            [](int32_t i) { return "T[" + std::to_string(i) + "][]: ERROR!"; });
+        dump.fields.insert(dump.fields.end(), walked.begin(), walked.end());
+        dump.fields.push_back(ReportValue::Field("After", ReportKind::Number, c.record, 0));
+        const auto text = FailureReport(memory, core::ErrorHead("DLG10", "InvokeDialogue10", 1), LogPath)
+                              .Full(FixedStatus(), LayoutFailure(), 1, {}, dump);
+        EXPECT_NE(text.find(",\r\nRec:\r\n" + c.values + "\r\n" + Closing), std::string::npos) << text;
+    }
+}
+
+TEST_F(FailureReportTest, LabelledDumpWritesEachLabelAsItStands)
+{
+    // A record of a text, a buffer with its length (terminated, unterminated, unreadable) and a
+    // byte; every label is the row's own, the first one opening the brace.
+    const auto pointer = [](uintptr_t value) { return Le(value); };
+    const auto record = [&](uintptr_t buffer, int32_t length) {
+        std::vector<uint8_t> bytes = pointer(0x1000);
+        for (uint8_t b : pointer(buffer))
+            bytes.push_back(b);
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(uint8_t(uint32_t(length) >> (8 * i)));
+        bytes.push_back(0x80);
+        return bytes;
+    };
+    memory.Map(0x5000, std::string("abc\0", 4), false);
+    memory.Map(0x5100, std::string("abcdef"), false);  // no NUL within its length + 1
+    memory.Map(0x3000, record(0x5000, 10), false);
+    memory.Map(0x3100, record(0x5100, 2), false);
+    memory.Map(0x3200, record(0x5100, -5), false);
+    memory.Map(0x3300, record(0x9990, 10), false);
+    memory.Map(0x3400, record(0, 10), false);
+    const intptr_t p = sizeof(uintptr_t);
+    const struct {
+        uintptr_t record;
+        std::string buffer;
+    } cases[] = {
+        {0x3000, "\"abc\""},  // up to the NUL
+        {0x3100, "\"abc\""},  // the span of length + 1 bytes
+        {0x3200, "\"a\""},    // a negative length counts as 0
+        {0x3300, "ERROR!"},
+        {0x3400, "\"\""},     // null
+    };
+    for (const auto& c : cases) {
+        core::RecordDump dump{"Rec", {}, core::DumpShape::Labelled, {}};
+        dump.fields = {ReportValue::Field(",\r\nRec:\r\n{Name=", ReportKind::Text, c.record, 0),
+                       ReportValue::BoundedTextField("\r\n Buf=", c.record, p, 2 * p),
+                       ReportValue::Field(",\r\n Flag=", ReportKind::ByteSwitch, c.record, 2 * p + 4)};
+        const auto text = Dlg1(5, "InvokeDialogue05")
+                              .Full(FixedStatus(), LayoutFailure(), 1,
+                                    {ReportValue::Held("Playsnd", ReportKind::ByteSwitch, 0)}, dump);
+        EXPECT_NE(text.find(",\r\nPlaysnd: 0,\r\nRec:\r\n{Name=\"Hello\"\r\n Buf=" + c.buffer +
+                            ",\r\n Flag=-128}\r\n" + Closing),
+                  std::string::npos)
+            << text;
+    }
+    // An unreadable record: every label stays, each value is ERROR!.
+    core::RecordDump dump{"Rec", {}, core::DumpShape::Labelled, {}};
+    dump.fields = {ReportValue::Field(",\r\nRec:\r\n{Name=", ReportKind::Text, 0xDEAD0, 0),
+                   ReportValue::BoundedTextField("\r\n Buf=", 0xDEAD0, p, 2 * p)};
+    const auto text = Dlg1(5, "F").Full(FixedStatus(), LayoutFailure(), 1, {}, dump);
+    EXPECT_NE(text.find("00000001,\r\nRec:\r\n{Name=ERROR!\r\n Buf=ERROR!}\r\n"), std::string::npos) << text;
+}
+
+TEST_F(FailureReportTest, FixedLengthTextArraysAreReadThroughTheirFieldElementByElement)
+{
+    // Records whose field points at: an array with a null, a bad and a good text; an array that
+    // runs into unreadable memory after two elements; nothing; and a record that is unreadable.
+    memory.Map(0x6000, Pointers({0x1000, 0, 0x9990, 0x2000}), false);
+    memory.Map(0x7000, Pointers({0x2000, 0x1000}), false);
+    memory.Map(0x3000, Pointers({0, 0x6000}), false);
+    memory.Map(0x3100, Pointers({0, 0x7000}), false);
+    memory.Map(0x3200, Pointers({0, 0}), false);
+    const intptr_t field = sizeof(uintptr_t);
+    const struct {
+        uintptr_t record;
+        std::string values;
+    } cases[] = {
+        {0x3000, "{Rows[0]=\"Hello\",\r\n Rows[1]=NULL,\r\n Rows[2]=ERROR!,\r\n Rows[3]=\"C:\\Skin\"}"},
+        {0x3100, "{Rows[0]=\"C:\\Skin\",\r\n Rows[1]=\"Hello\",\r\n Rows[2]=ERROR!,\r\n Rows[3]=ERROR!}"},
+        {0x3200, "{Rows[0]=ERROR!,\r\n Rows[1]=ERROR!,\r\n Rows[2]=ERROR!,\r\n Rows[3]=ERROR!}"},
+        {0x9000, "{Rows[0]=ERROR!,\r\n Rows[1]=ERROR!,\r\n Rows[2]=ERROR!,\r\n Rows[3]=ERROR!}"},
+    };
+    for (const auto& c : cases) {
+        const core::RecordDump dump{"Info", core::TextArrayFields("Rows", c.record, field, 4)};
+        const auto text = FailureReport(memory, core::ErrorHead("DLG15", "InvokeDialogue15", 1412), LogPath)
+                              .Full(FixedStatus(), LayoutFailure(), 1, {}, dump);
+        EXPECT_NE(text.find(",\r\nInfo:\r\n" + c.values + "\r\n" + Closing), std::string::npos) << text;
     }
 }
 

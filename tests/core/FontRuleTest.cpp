@@ -8,6 +8,7 @@ namespace {
 
 TEST(FontRule, HeightFollowsSizeAndWholeInchesOf72)
 {
+    using core::MaxFontHeight;
     const struct {
         int size, ppi;
         std::optional<int> height;
@@ -15,6 +16,10 @@ TEST(FontRule, HeightFollowsSizeAndWholeInchesOf72)
         {10, 96, -11}, {10, 144, -21}, {6, 96, -7}, {6, 144, -13},  // the version text's font
         {0, 96, std::nullopt}, {0, 144, std::nullopt},               // size 0 keeps the height
         {10, 71, -1}, {-4, 96, 3}, {12, 216, -37},
+        // Absurd skin values stay within what text drawing can take, in either direction.
+        {2047, 96, -2048}, {2048, 96, -MaxFontHeight}, {2117657487, 96, -MaxFontHeight},
+        {2147483647, 2147483647, -MaxFontHeight}, {-2147483647 - 1, 2147483647, MaxFontHeight},
+        {-2049, 96, 2048}, {-2050, 96, MaxFontHeight},
     };
     for (const auto& c : cases)
         EXPECT_EQ(core::FontHeight(c.size, c.ppi), c.height) << c.size << " at " << c.ppi;

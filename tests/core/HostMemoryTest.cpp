@@ -93,6 +93,37 @@ TEST(HostMemory, ScansTextsPageByPage)
     EXPECT_EQ(memory.Read8(0x40000, 7), 0);
 }
 
+TEST(HostMemory, BoundedTextStopsAtItsNulOrItsLimitAndReadsNothingBeyond)
+{
+    // Each buffer ends on the last mapped byte, so a read past the limit or the NUL would fault.
+    HostMemoryMap memory;
+    memory.Map(0x10000, std::string("name\0", 5));
+    memory.Map(0x20000, std::string(HostMemoryMap::PageSize - 2, 'x') + "yz");  // no NUL, across nothing
+    memory.Map(0x31FFE, std::string("ab"));                                  // up to a page end
+    memory.Map(0x32000, std::string("c\0", 2));
+    const struct {
+        uintptr_t address;
+        size_t limit;
+        std::string text;
+        bool terminated;
+    } cases[] = {
+        {0x10000, 5, "name", true},    // NUL at the last byte of the limit
+        {0x10000, 9, "name", true},    // limit beyond the mapped bytes: the NUL comes first
+        {0x10000, 4, "name", false},   // the span without its NUL
+        {0x10000, 1, "n", false},
+        {0x20000, HostMemoryMap::PageSize, std::string(HostMemoryMap::PageSize - 2, 'x') + "yz", false},
+        {0x31FFE, 8, "abc", true},     // across a page boundary
+    };
+    for (const auto& c : cases) {
+        const auto read = memory.ReadTextWithin(c.address, c.limit);
+        EXPECT_EQ(read.text, c.text) << std::hex << c.address << " " << c.limit;
+        EXPECT_EQ(read.terminated, c.terminated) << std::hex << c.address << " " << c.limit;
+    }
+    e2e::ExpectAccessViolation([&] { memory.ReadTextWithin(0x20000, HostMemoryMap::PageSize + 1); }, "Read",
+                               0x21000);
+    EXPECT_THROW(memory.ReadTextWithin(0x50000, 1), core::Exception);
+}
+
 TEST(HostMemory, BlocksAndAddressTexts)
 {
     HostMemoryMap memory;

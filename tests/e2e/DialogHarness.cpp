@@ -8,6 +8,7 @@
 #include "HostLibrary.h"
 #include "core/BmpWriter.h"
 #include "ReportBox.h"
+#include "TestWatchdog.h"
 #include "WindowDriver.h"
 
 namespace e2e {
@@ -36,6 +37,7 @@ volatile int32_t& TerminateFlag()
     // Registered at every use: another test may have registered a flag of its own since.
     static volatile int32_t flag = 0;
     HOST_EXPORT(_RegGlobalTerminate)(&flag);
+    testwatch::WatchFlag(&flag);
     return flag;
 }
 
@@ -181,6 +183,23 @@ std::string FailureReportOf(const std::function<void()>& open)
     driver.join();
     flag = 0;
     return text;
+}
+
+std::string ReportAfterPlaysnd(const std::string& report)
+{
+    const size_t at = report.find(",\r\nPlaysnd: ");
+    return at == std::string::npos ? report : report.substr(at);
+}
+
+void ExpectInOrder(const std::string& log, const std::vector<std::string>& texts)
+{
+    size_t at = 0;
+    for (const std::string& text : texts) {
+        const size_t found = log.find(text, at);
+        EXPECT_NE(found, std::string::npos) << text << "\n" << log;
+        if (found != std::string::npos)
+            at = found;
+    }
 }
 
 void PostKey(HWND window, WPARAM key, bool down)

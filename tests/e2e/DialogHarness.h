@@ -82,6 +82,11 @@ void DriveDialog(HWND host, const char* caption, const std::function<void()>& op
 // Calls open, which must fail: returns the text of the report box, closed as a user closes it.
 std::string FailureReportOf(const std::function<void()>& open);
 
+// A failure report from its Playsnd line on: all of it but the memory figures and addresses.
+std::string ReportAfterPlaysnd(const std::string& report);
+// Expects each text in the log, each after the one before it.
+void ExpectInOrder(const std::string& log, const std::vector<std::string>& texts);
+
 // Key down or up, posted to the window.
 void PostKey(HWND window, WPARAM key, bool down);
 // Mouse buttons at a point of the window's client area, posted to it.

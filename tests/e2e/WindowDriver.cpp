@@ -2,33 +2,14 @@
 
 #include <commctrl.h>
 
+#include "OwnWindows.h"
+
 #include <cstring>
 #include <thread>
 
 namespace e2e {
 
 namespace {
-
-struct Search {
-    const char* className;
-    const std::string* caption;
-    HWND found;
-};
-
-BOOL CALLBACK Match(HWND window, LPARAM data)
-{
-    auto& search = *reinterpret_cast<Search*>(data);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    char className[256] = {};
-    GetClassNameA(window, className, sizeof className);
-    if (process == GetCurrentProcessId() && IsWindowVisible(window) && std::strcmp(className, search.className) == 0 &&
-        WindowText(window) == *search.caption) {
-        search.found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
 
 bool OpenClipboardSoon()
 {
@@ -46,10 +27,8 @@ HWND WaitForWindow(const char* className, const std::string& caption, std::chron
 {
     const auto end = std::chrono::steady_clock::now() + timeout;
     do {
-        Search search{className, &caption, nullptr};
-        EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
-        if (search.found)
-            return search.found;
+        if (HWND found = testwatch::FindOwnWindow(className, caption.c_str()))
+            return found;
         std::this_thread::sleep_for(20ms);
     } while (std::chrono::steady_clock::now() < end);
     return nullptr;

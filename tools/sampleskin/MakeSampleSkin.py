@@ -48,6 +48,10 @@ RESOURCES = [("Res_Panel1.bmp", "gold"), ("Res_Panel2.bmp", "crystal"), ("Res_Pa
              ("Res_Panel7.bmp", "timber")]
 
 
+# The creature number of the preview's recruit sample: its picture is "Creature12.bmp".
+SAMPLE_CREATURE = 12
+
+
 def arrow_cursor():
     """A bronze arrow with a gilt rim; its tip is the pixel (0, 0)."""
     canvas = Canvas(32, 32)
@@ -84,7 +88,7 @@ def pictures():
     files["RadioButtons.bmp"] = bmp_file(art.state_cells(True))
     files["Chk1.bmp"] = bmp_file(art.check_mark())
     files["Panel2.bmp"] = bmp_file(art.picture_frame(69, 90))
-    files["Panel3-1.bmp"] = bmp_file(art.plate(370, 21, True))
+    files["Panel3-1.bmp"] = bmp_file(art.plate(374, 21, True))
     files["Panel3-2.bmp"] = bmp_file(art.plate(200, 21, False))
     for name, size in (("Panel4.bmp", 70), ("Panel5.bmp", 51), ("Panel6.bmp", 44), ("Panel7.bmp", 48)):
         files[name] = bmp_file(art.slot_frame(size))
@@ -97,6 +101,7 @@ def pictures():
         files["Flag%d.bmp" % (k + 1)] = bmp_file(art.flag_strip(colour))
     for name, kind in RESOURCES:
         files[name] = bmp_file(art.resource_plate(kind))
+    files["Creature%d.bmp" % SAMPLE_CREATURE] = bmp_file(art.pikeman())
     files["Dialogue03BG.bmp"] = bmp_file(art.dialog_background(640, 514, tile, pieces, art.RECRUIT_PANELS))
     files["Dialogue04BG.bmp"] = bmp_file(art.dialog_background(800, 600, tile, pieces, art.NEGOTIATION_PANELS))
     files["ArrowCur.cur"] = icon_file(arrow_cursor(), 8, (0, 0))

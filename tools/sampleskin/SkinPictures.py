@@ -487,3 +487,25 @@ NEGOTIATION_PANELS = [(140, 20, 660, 42), (214, 48, 580, 140), (140, 146, 666, 1
                       (330, 182, 462, 234), (466, 182, 672, 246), (24, 250, 392, 318), (24, 322, 392, 556),
                       (412, 254, 776, 500), (10, 575, 790, 588),
                       (127, 219, 318, 227), (474, 219, 665, 227)]
+
+
+# ---------------------------------------------------------------- creature portraits
+def pikeman():
+    """The recruit dialog's sample creature: a helmeted pikeman with a round shield before a dusk sky."""
+    width, height = 97, 127
+    canvas = Canvas(width, height)
+    fill(canvas, gradient((58, 72, 118), (150, 104, 70), 0, height))
+    for x in range(width):
+        for y in range(104, height):
+            canvas.pixels[y][x] = shade((70, 88, 40), 0.8 + 0.2 * smoothstep(104, 127, y))
+    canvas.outlined(Stroke([(70.0, 4.0), (66.0, 118.0)], 2.4), (150, 110, 64), OUTLINE, 0.8)
+    canvas.outlined(Polygon([(70.0, 1.0), (74.0, 10.0), (66.5, 10.0)]), GREY_GILT[0], OUTLINE, 0.8)
+    canvas.outlined(RoundRect(30, 50, 66, 104, 8), gradient((150, 40, 36), (90, 20, 18), 50, 104), OUTLINE, 1.0)
+    canvas.outlined(RoundRect(34, 100, 44, 122, 3), (86, 60, 34), OUTLINE, 1.0)
+    canvas.outlined(RoundRect(52, 100, 62, 122, 3), (86, 60, 34), OUTLINE, 1.0)
+    canvas.outlined(Disc(48.5, 38.5, 10.5), (226, 176, 138), OUTLINE, 1.0)
+    canvas.outlined(Polygon([(36.0, 36.0), (48.5, 20.0), (61.0, 36.0)]), GREY_GILT[1], OUTLINE, 1.0)
+    canvas.outlined(Stroke([(60.0, 66.0), (68.0, 60.0)], 5.0), (226, 176, 138), OUTLINE, 0.8)
+    canvas.outlined(Disc(34.5, 76.5, 15.5), diagonal(GILT[1], GILT[4], 1, 1, 20, 92), OUTLINE, 1.2)
+    canvas.outlined(Disc(34.5, 76.5, 5.0), GILT[0], OUTLINE, 0.8)
+    return canvas

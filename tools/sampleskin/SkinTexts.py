@@ -42,6 +42,7 @@ LINES = [
     (32, "Dialogue04 hint over Button5", "Speak the chosen line."),
     (33, "Dialogue04 word after the speaker of an answer", "replies"),
     (34, "Dialogue04 hint over Button6; legend Label3; resource panel title Label18", "gifts"),
+    (35, "Dialogue04 start of a gift sentence: name, this, amount, resource", "sends"),
     (36, "Dialogue03/04 hint of the resource in Res_Panel7.bmp", "Timber"),
     (37, "Dialogue03/04 hint of the resource in Res_Panel4.bmp", "Quicksilver"),
     (38, "Dialogue03/04 hint of the resource in Res_Panel6.bmp", "Ore"),
@@ -100,7 +101,7 @@ LINES = [
     (97, "Dialogue11 words before the entry count in the hint line", "Entries:"),
     (98, "Dialogue14 text under each portrait", "Commander"),
     (100, "Dialogue15 Label19 while the mark is shown", "Stop carrying this artefact into battle?"),
-    (101, "Dialogue15 ArtLabel", "Artefact"),
+    (101, "Dialogue15 ArtLabel", "Relic"),
     (102, "Dialogue15 Label19 while the mark is hidden", "Carry this artefact into battle?"),
 ]
 

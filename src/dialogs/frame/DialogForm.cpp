@@ -1,6 +1,7 @@
 #include "dialogs/frame/DialogForm.h"
 
 #include "foundation/ArchiveReader.h"
+#include "ui/Font.h"
 #include "ui/Form.h"
 
 namespace dialogs {
@@ -13,6 +14,17 @@ std::unique_ptr<ui::Form> MakeDialogForm(HWND parent, const char* name, const ch
     form->SetKeyPreview(true);
     SetWindowTextA(form->Handle(), caption);
     return form;
+}
+
+void SetStoredLook(ui::Form& form)
+{
+    form.SetColor(0x063F68);
+    ui::Font font = form.Font();
+    font.SetName("MS Sans Serif");
+    font.SetColor(0x4EC5DA);
+    font.SetHeight(-11);
+    font.SetStyle(ui::FontStyle::Bold);
+    form.SetFont(font);
 }
 
 foundation::ArchiveReader& AddArchiveReader(ui::Form& form)

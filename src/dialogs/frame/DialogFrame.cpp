@@ -161,7 +161,7 @@ void FrameRun::ReadIni()
         switch (step) {
         case IniStep::Own: dialog_->ReadOwnSection(ownPart++, ini, *frame_); break;
         case IniStep::SoundRule: SettleSound(); break;
-        case IniStep::TxtRes: frame_->LoadTxtRes(); break;
+        case IniStep::LoadTxtRes: frame_->LoadTxtRes(); break;
         case IniStep::BeepOff:
             if (frame_->DisabledBeep)
                 beep_->Off();
@@ -316,6 +316,16 @@ std::vector<core::ReportValue> SkinArguments(const char* resDir, uint8_t playsnd
 {
     return {core::ReportValue::Held("ResDir", core::ReportKind::Text, foundation::HostAddress(resDir)),
             core::ReportValue::Held("Playsnd", core::ReportKind::ByteSwitch, playsnd)};
+}
+
+DialogCall SkinCall(void* parent, const char* resDir, uint8_t playsnd)
+{
+    DialogCall call;
+    call.parent = static_cast<HWND>(parent);
+    call.resDir = resDir;
+    call.playsnd = playsnd;
+    call.reportArguments = [resDir, playsnd] { return SkinArguments(resDir, playsnd); };
+    return call;
 }
 
 void RunDialogFrame(const DialogProfile& profile, const DialogCall& call, int32_t* result)

@@ -31,6 +31,10 @@ struct DialogCall {
 // The report entries of the two arguments that end every dialog export's list: "ResDir" and "Playsnd".
 std::vector<core::ReportValue> SkinArguments(const char* resDir, uint8_t playsnd);
 
+// A call whose arguments after ParentWindow are only the skin folder and the sound switch, with
+// those two as its report's arguments; the export adds its maker and its record's dump.
+DialogCall SkinCall(void* parent, const char* resDir, uint8_t playsnd);
+
 // The sequence every dialog export runs from the host's call to its return: build, skin, show,
 // loop, restore, trim, result, free, focus back to the host. Nothing escapes it: a failure is
 // reported (log and report box) and the call returns all the same. result is the export's unit

@@ -19,7 +19,7 @@ enum class IniStep {
     PixelsPerInch,
     ErrLogMaxLinesCount,
     Own,        // the next part of the dialog's own section (its own reader, part 0, 1, ...)
-    TxtRes,     // the text file of captions and hints, where a dialog loads it among its INI reads
+    LoadTxtRes, // the text file of captions and hints, where a dialog loads it among its INI reads
     SoundRule,  // settle SoundOn and check for the click sound
     BeepOff,    // switch the system beep off
 };
@@ -105,7 +105,7 @@ struct KeyRule {
 enum class KeyHandling {
     None,        // the form has no key handlers, so Alt+F4 is not swallowed either
     Delegating,  // the rules call the buttons' mouse handlers; key down swallows Alt+F4
-    Inline,      // the dialog draws the press itself by the rules; the frame installs only the Alt+F4 rule
+    Inline,      // the rules paint the strip buttons' cells and run their steps without their mouse handlers
 };
 
 struct KeyProfile {
@@ -166,6 +166,11 @@ struct DialogProfile {
     // The message sites whose messages are held back during the call and written by the
     // DeferredLogFlush step after the loop (the recruit dialog's deferred log); empty for the others.
     std::vector<int> deferredLines = {};
+    // The line numbers of the dialog's own message sites, in the order of its steps (each dialog
+    // names its sites by index into this list).
+    std::vector<int> ownLines = {};
+    // The message sites written whatever "WriteErrLog" says (beside the INI and failure messages).
+    std::vector<int> alwaysLines = {};
 };
 
 // Every profile, in no particular order.

@@ -29,7 +29,8 @@ constexpr int MinClientSize = 128;
 FrameContext::FrameContext(const DialogProfile& profile, std::string resDir, std::string hostDir, uint8_t playsnd)
     : Playsnd(playsnd),
       profile_(profile),
-      log_(profile.unit, profile.function, hostDir + "\\VudoVez1.dll_Errors.log", profile.deferredLines),
+      log_(profile.unit, profile.function, hostDir + "\\VudoVez1.dll_Errors.log", profile.deferredLines,
+           profile.alwaysLines),
       resDir_(std::move(resDir)),
       hostDir_(std::move(hostDir))
 {
@@ -48,7 +49,7 @@ void FrameContext::ReadFontGroup(const ui::IniFile& ini, const FontGroup& group,
     font.SetName(ini.ReadString(section, prefix + "FontName", group.nameDefault));
     font.SetColor(ini.ReadInteger(section, prefix + "FontColor", group.colourDefault));
     if (group.hasSize)
-        if (const auto height = core::FontHeight(ini.ReadInteger(section, prefix + "FontSize", 10), pixelsPerInch))
+        if (const auto height = core::FontHeight(ini.ReadInteger(section, prefix + "FontSize", group.sizeDefault), pixelsPerInch))
             font.SetHeight(*height);
     if (group.hasStyle)
         font.SetStyle(ui::FontStyle(core::FontStyleBits(ini.ReadString(section, prefix + "FontStyle", group.styleDefault))));
@@ -67,6 +68,16 @@ ui::Size FrameContext::LimitedClientSize(ui::Size client) const
         return client;
     return {std::max(std::min(client.width, MaxClientWidth), MinClientSize),
             std::max(std::min(client.height, MaxClientHeight), MinClientSize)};
+}
+
+std::optional<std::string> FrameContext::SkinFile(const std::string& fileName, int messageLine) const
+{
+    const std::string path = SkinPath(fileName);
+    if (foundation::FileExists(path))
+        return path;
+    if (messageLine != Unlogged)
+        log_.Write(messageLine, "\tFile \"" + path + "\" not found.");
+    return std::nullopt;
 }
 
 void FrameContext::LoadTxtRes()
@@ -104,15 +115,19 @@ void FrameContext::LoadStrip(size_t index, ui::Form& form)
 {
     const StripFile& strip = profile_.strips.at(index);
     ui::Bitmap& bitmap = *strips_[index];
-    const std::string path = SkinPath(strip.file);
-    if (foundation::FileExists(path))
-        bitmap.LoadFromFile(path);
-    else if (strip.line != Unlogged)
-        log_.Write(strip.line, "\tFile \"" + path + "\" not found.");
+    LoadSkinBitmap(bitmap, strip.file, strip.line);
     for (const char* name : strip.buttons) {
         ui::Image& button = form.Find<ui::Image>(name);
         PaintStripCell(button, bitmap, button.Enabled() ? StripCell::Normal : StripCell::Disabled);
     }
+}
+
+bool FrameContext::LoadSkinBitmap(ui::Bitmap& bitmap, const std::string& fileName, int missingLine) const
+{
+    const std::optional<std::string> path = SkinFile(fileName, missingLine);
+    if (path)
+        bitmap.LoadFromFile(*path);
+    return path.has_value();
 }
 
 void FrameContext::KeepStripButton(const ui::Control& button, StripButtonSteps steps)

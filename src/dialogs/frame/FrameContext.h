@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct FontGroup {
     int32_t colourDefault = 0x4EC5DA;
     bool hasSize = true;
     bool hasStyle = true;
+    int32_t sizeDefault = 10;
 };
 
 // The state of one dialog call that the frame and the dialog's own steps share.
@@ -41,6 +43,9 @@ public:
     const std::string& ResDir() const { return resDir_; }
     const std::string& HostDir() const { return hostDir_; }
     std::string SkinPath(const std::string& fileName) const { return resDir_ + "\\" + fileName; }
+    // The path of a skin file that exists; for a missing one the missing-file message is logged at
+    // messageLine and there is none.
+    std::optional<std::string> SkinFile(const std::string& fileName, int messageLine) const;
 
     // The "Common" values as read (defaults until then).
     bool WriteVersion = true;
@@ -65,6 +70,9 @@ public:
     // it after the content step; a content step may ask in advance.
     ui::Size LimitedClientSize(ui::Size client) const;
 
+    // The line number of the dialog's own message site index (the profile's ownLines).
+    int OwnLine(size_t index) const { return profile_.ownLines.at(index); }
+
     // TxtRes line n, or empty after logging the missing line at the dialog's message site.
     std::string TxtResLine(size_t n, int messageLine) const;
     void LoadTxtRes();
@@ -75,6 +83,10 @@ public:
     void LoadStrips(ui::Form& form);
     // One of them, for a dialog that loads its strips at places of its own.
     void LoadStrip(size_t index, ui::Form& form);
+
+    // Loads a skin bitmap when its file is there, else logs it as missing at missingLine (nothing
+    // with Unlogged) and leaves the bitmap as it was. True when it was loaded.
+    bool LoadSkinBitmap(ui::Bitmap& bitmap, const std::string& fileName, int missingLine) const;
 
     // Plays the click sound when SoundOn is set.
     void Click() const;

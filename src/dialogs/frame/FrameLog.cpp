@@ -10,15 +10,18 @@
 #include "dialogs/frame/LogTrimming.h"
 #include "foundation/DateTimeText.h"
 #include "foundation/DllVersion.h"
+#include "foundation/FileExists.h"
 #include "foundation/LogError.h"
 
 namespace dialogs {
 
-FrameLog::FrameLog(std::string unit, std::string function, std::string logPath, std::vector<int> deferredLines)
+FrameLog::FrameLog(std::string unit, std::string function, std::string logPath, std::vector<int> deferredLines,
+                   std::vector<int> alwaysLines)
     : unit_(std::move(unit)),
       function_(std::move(function)),
       logPath_(std::move(logPath)),
-      deferredLines_(std::move(deferredLines))
+      deferredLines_(std::move(deferredLines)),
+      alwaysLines_(std::move(alwaysLines))
 {
 }
 
@@ -32,12 +35,17 @@ bool FrameLog::Deferred(int line) const
     return std::find(deferredLines_.begin(), deferredLines_.end(), line) != deferredLines_.end();
 }
 
+bool FrameLog::Always(int line) const
+{
+    return std::find(alwaysLines_.begin(), alwaysLines_.end(), line) != alwaysLines_.end();
+}
+
 void FrameLog::Write(int line, const std::string& body) const
 {
     if (Deferred(line))
         Defer(line, body);
     else
-        foundation::LogError(enabled_ ? 1 : 0, logPath_.c_str(), (Head(line) + body).c_str());
+        foundation::LogError(enabled_ || Always(line) ? 1 : 0, logPath_.c_str(), (Head(line) + body).c_str());
 }
 
 void FrameLog::WriteAlways(int line, const std::string& body) const
@@ -65,6 +73,8 @@ void FrameLog::FlushDeferred(int32_t maxLines)
     std::optional<std::string> existing;
     if (std::ifstream in{logPath_, std::ios::binary})
         existing.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    else if (foundation::FileExists(logPath_))
+        return;  // a log that cannot be read now is kept rather than replaced by the entries alone
     ReplaceLogFile(logPath_, core::FlushDeferredLog(existing, entries, maxLines));
 }
 

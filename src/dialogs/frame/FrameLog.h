@@ -6,11 +6,13 @@
 namespace dialogs {
 
 // The messages of one dialog call: each under the head of its own site, written while the
-// form's WriteErrLog value is on (the INI and failure messages are written always). The sites that
-// the profile defers are held back as entries and written together after the loop.
+// form's WriteErrLog value is on (the INI and failure messages, and the sites the profile names, are
+// written always). The sites that the profile defers are held back as entries and written together
+// after the loop.
 class FrameLog {
 public:
-    FrameLog(std::string unit, std::string function, std::string logPath, std::vector<int> deferredLines = {});
+    FrameLog(std::string unit, std::string function, std::string logPath, std::vector<int> deferredLines = {},
+             std::vector<int> alwaysLines = {});
 
     const std::string& LogPath() const { return logPath_; }
     std::string Head(int line) const;
@@ -33,11 +35,13 @@ public:
 
 private:
     bool Deferred(int line) const;
+    bool Always(int line) const;
 
     std::string unit_;
     std::string function_;
     std::string logPath_;
     std::vector<int> deferredLines_;
+    std::vector<int> alwaysLines_;
     mutable std::vector<std::string> deferred_;
     bool enabled_ = true;
 };

@@ -100,6 +100,14 @@ void PaintStripCell(ui::Image& button, const ui::Bitmap& strip, StripCell cell)
                              {0, row, width, row + height});
 }
 
+void EnableStripButton(ui::Image& button, const ui::Bitmap& strip)
+{
+    if (button.Enabled())
+        return;
+    PaintStripCell(button, strip, StripCell::Normal);
+    button.SetEnabled(true);
+}
+
 void WireStripButton(ui::Image& button, const ui::Bitmap& strip, FrameContext& frame, FramedDialog& dialog,
                      std::function<void()> action, bool endsDialog, std::function<void()> afterNormalCell)
 {

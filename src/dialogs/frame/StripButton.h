@@ -17,6 +17,9 @@ enum class StripCell;
 // strip paints nothing.
 void PaintStripCell(ui::Image& button, const ui::Bitmap& strip, StripCell cell);
 
+// A disabled strip button shows its normal cell and is enabled; an enabled one is left alone.
+void EnableStripButton(ui::Image& button, const ui::Bitmap& strip);
+
 // What a strip button does, kept by the frame so that inline keys drive the same steps.
 struct StripButtonSteps {
     ui::Image* button;

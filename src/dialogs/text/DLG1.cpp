@@ -5,7 +5,6 @@
 #include "dialogs/text/TDialogue01.h"
 #include "foundation/DllVersion.h"
 #include "foundation/HostAddress.h"
-#include "foundation/ProcessHostMemory.h"
 
 namespace {
 
@@ -16,8 +15,8 @@ core::ReportValue TextArgument(const char* name, const volatile void* text)
     return core::ReportValue::Held(name, core::ReportKind::Text, foundation::HostAddress(text));
 }
 
-// One text box call: the message is read from the host before the frame runs, under its guard, so
-// an unreadable message ends in the export's report like any other failure of the call.
+// One text box call; the dialog reads the message from the host in its content step, so an
+// unreadable message ends in the export's report like any other failure of the call.
 void RunTextBox(const char* exportName, HWND parent, const char* message, const char* picture, int32_t* result,
                 const char* resDir, uint8_t playsnd, TDialogue01::Variant variant)
 {
@@ -26,8 +25,7 @@ void RunTextBox(const char* exportName, HWND parent, const char* message, const 
     call.resDir = resDir;
     call.playsnd = playsnd;
     call.make = [=](HWND host, dialogs::FrameContext&) -> std::unique_ptr<dialogs::FramedDialog> {
-        const std::string text = foundation::ProcessHostMemory().ReadTextOrEmpty(foundation::HostAddress(message));
-        return std::make_unique<TDialogue01>(host, variant, text, picture, result);
+        return std::make_unique<TDialogue01>(host, variant, message, picture, result);
     };
     call.reportArguments = [=] {
         std::vector<core::ReportValue> arguments{TextArgument("Message", message)};

@@ -10,14 +10,10 @@
 extern "C" VUDO_ENTRY void __cdecl _InvokeVORNMessageBox(void* parentWindow, const char* const* strings,
                                                          const char* resDir, uint8_t playsnd)
 {
-    dialogs::DialogCall call;
-    call.parent = static_cast<HWND>(parentWindow);
-    call.resDir = resDir;
-    call.playsnd = playsnd;
+    dialogs::DialogCall call = dialogs::SkinCall(parentWindow, resDir, playsnd);
     call.make = [strings](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
         return std::make_unique<dialogs::TDialogue13>(parent, frame, strings);
     };
-    call.reportArguments = [resDir, playsnd] { return dialogs::SkinArguments(resDir, playsnd); };
     call.reportDump = [strings] {
         foundation::ProcessHostMemory memory;
         return std::optional<core::RecordDump>(

@@ -19,14 +19,10 @@ const core::RecordField IntroFields[] = {
 extern "C" VUDO_ENTRY void __cdecl _InvokeDialogue07(void* parentWindow, const Intro* intro, const char* resDir,
                                                      uint8_t playsnd)
 {
-    dialogs::DialogCall call;
-    call.parent = static_cast<HWND>(parentWindow);
-    call.resDir = resDir;
-    call.playsnd = playsnd;
+    dialogs::DialogCall call = dialogs::SkinCall(parentWindow, resDir, playsnd);
     call.make = [intro](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
         return std::make_unique<dialogs::TDialogue07>(parent, frame, intro);
     };
-    call.reportArguments = [resDir, playsnd] { return dialogs::SkinArguments(resDir, playsnd); };
     // The record's own pointer is not printed: a null one shows as two unreadable fields.
     call.reportDump = [intro] {
         core::RecordDump dump;

@@ -47,20 +47,14 @@ constexpr AlignmentTag Tags[] = {
 
 }
 
-TDialogue01::TDialogue01(HWND parent, Variant variant, std::string message, const char* picture, int32_t* result)
+TDialogue01::TDialogue01(HWND parent, Variant variant, const char* message, const char* picture, int32_t* result)
     : form_(MakeDialogForm(parent, "Dialogue01", "Vorn: Dialogue01")),
       variant_(variant),
-      message_(std::move(message)),
+      message_(message),
       picture_(picture),
       result_(result)
 {
-    form_->SetColor(0x063F68);
-    ui::Font font = form_->Font();
-    font.SetName("MS Sans Serif");
-    font.SetColor(0x4EC5DA);
-    font.SetHeight(-11);
-    font.SetStyle(ui::FontStyle::Bold);
-    form_->SetFont(font);
+    SetStoredLook(*form_);
     form_->SetBounds(0, 0, 283, 113);
     ui::BuildStoredControls(*form_, Controls, *this);
     BG = &form_->Find<ui::Image>("BG");
@@ -123,7 +117,9 @@ void TDialogue01::LoadPicture(FrameContext& frame)
 // alignment, since a right-aligned label would otherwise keep its right edge while it shrinks.
 void TDialogue01::LayOutText()
 {
-    std::string caption = message_;
+    // Read here, after the picture: the frame's earlier steps have run and logged by now, so an
+    // unreadable message ends a call whose log already holds them.
+    std::string caption = foundation::ProcessHostMemory().ReadTextOrEmpty(foundation::HostAddress(message_));
     ui::Alignment alignment = ui::Alignment::Center;
     for (const AlignmentTag& tag : Tags) {
         if (caption.starts_with(tag.text)) {

@@ -25,9 +25,9 @@ class TDialogue01 : public FramedDialog {
 public:
     enum class Variant { Text, Picture, Choice };
 
-    // picture and result are the host's pointers (used through the checked accessor); the text
-    // variant uses neither, the picture variant no result. A null result is not written.
-    TDialogue01(HWND parent, Variant variant, std::string message, const char* picture = nullptr,
+    // message, picture and result are the host's pointers (used through the checked accessor); the
+    // text variant uses no picture, only the choice variant a result. A null result is not written.
+    TDialogue01(HWND parent, Variant variant, const char* message, const char* picture = nullptr,
                 int32_t* result = nullptr);
     ~TDialogue01() override;
 
@@ -47,7 +47,7 @@ private:
 
     std::unique_ptr<ui::Form> form_;
     Variant variant_;
-    std::string message_;
+    const char* message_;
     const char* picture_;
     int32_t* result_;
     int32_t choice_ = 0;

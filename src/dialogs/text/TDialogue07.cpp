@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstddef>
 
+#include "core/FileNameRules.h"
 #include "dialogs/frame/DialogForm.h"
 #include "dialogs/frame/FrameContext.h"
 #include "dialogs/frame/StripButton.h"
@@ -31,18 +32,6 @@ const ui::StoredControl<TDialogue07> Controls[] = {
     {"Button1", ControlClass::Image, "", {0, 0, 64, 30}},
     {"AVI", ControlClass::Animate, "", {40, 8, 25, 25}, {.visible = false, .transparent = true, .center = true}},
 };
-
-// From the path's last dot to its end, in upper case, unless a backslash or colon follows that dot.
-std::string UpperExtension(const std::string& path)
-{
-    const size_t dot = path.rfind('.');
-    if (dot == std::string::npos || path.find_first_of("\\:", dot) != std::string::npos)
-        return {};
-    std::string extension = path.substr(dot);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return extension;
-}
 
 }
 
@@ -75,7 +64,7 @@ void TDialogue07::BuildContent(FrameContext& frame)
     foundation::ProcessHostMemory memory;
     const uintptr_t intro = foundation::HostAddress(intro_);
     const std::string path = memory.ReadTextOrEmpty(memory.ReadPointer(intro, offsetof(Intro, AVIBMPPath)));
-    const bool clip = UpperExtension(path) == ".AVI";
+    const bool clip = core::UpperFileExt(path) == ".AVI";
     if (clip) {
         LoadClip(path);
         AVIRepetitions = int8_t(memory.Read8(intro, offsetof(Intro, Cicling))) != 0 ? 0 : 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FrameTestDialog.h"
+#include "TestWatchdog.h"
 #include "VudoVez1Api.h"
 #include "core/Exception.h"
 #include "dialogs/frame/DialogFrame.h"
@@ -31,15 +32,7 @@ const std::string LogPath = HostFolder() + "\\VudoVez1.dll_Errors.log";
 
 std::string ReadLog()
 {
-    std::string text;
-    if (FILE* file = fopen(LogPath.c_str(), "rb")) {
-        char buffer[4096];
-        size_t got;
-        while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
-            text.append(buffer, got);
-        fclose(file);
-    }
-    return text;
+    return frametest::ReadFile(LogPath);
 }
 
 bool BeepOn()
@@ -64,11 +57,16 @@ protected:
         FrameTestDialog::ResultTarget = nullptr;
         flag = 0;
         _RegGlobalTerminate(&flag);
+        testwatch::WatchFlag(&flag);
         MSG message;
         while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
         }
     }
-    void TearDown() override { _RegGlobalTerminate(nullptr); }
+    void TearDown() override
+    {
+        testwatch::WatchFlag(nullptr);
+        _RegGlobalTerminate(nullptr);
+    }
 
     // Runs the test dialog under the profile, closing it by the flag after closeAfterMs.
     void Run(const char* exportName, int closeAfterMs = 50, int32_t* result = nullptr)

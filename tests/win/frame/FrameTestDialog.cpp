@@ -5,6 +5,7 @@
 #include <sstream>
 #include <thread>
 
+#include "OwnWindows.h"
 #include "core/ReportValue.h"
 #include "ui/Font.h"
 #include "ui/IniFile.h"
@@ -51,10 +52,30 @@ void FrameTestDialog::BuildContent(dialogs::FrameContext& frame)
         OnContent(*this, frame);
 }
 
-void FrameTestDialog::TakeResult(dialogs::FrameContext&)
+void FrameTestDialog::TakeResult(dialogs::FrameContext& frame)
 {
+    if (OnResult)
+        OnResult(*this, frame);
     if (ResultTarget)
         *ResultTarget = Choice;
+}
+
+void FrameTestDialog::BuildOwnStep(int part, dialogs::FrameContext& frame)
+{
+    if (OnOwnStep)
+        OnOwnStep(*this, frame, part);
+}
+
+void FrameTestDialog::Draw(dialogs::FrameContext& frame)
+{
+    if (OnDraw)
+        OnDraw(*this, frame);
+}
+
+void FrameTestDialog::PlaceWindow(dialogs::FrameContext& frame)
+{
+    if (OnPlaceWindow)
+        OnPlaceWindow(*this, frame);
 }
 
 dialogs::DialogCall TestCall(HWND parent, const char* resDir, uint8_t playsnd, int width, int height)
@@ -68,6 +89,14 @@ dialogs::DialogCall TestCall(HWND parent, const char* resDir, uint8_t playsnd, i
     };
     call.reportArguments = [resDir, playsnd] { return dialogs::SkinArguments(resDir, playsnd); };
     return call;
+}
+
+std::string ProgramFolder()
+{
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string full(path, length);
+    return full.substr(0, full.find_last_of("\\/"));
 }
 
 HWND HostWindow()
@@ -110,9 +139,10 @@ DWORD WINAPI Later::Run(void* self)
 
 std::string CloseReportBox(int timeoutMs)
 {
+    // Only a box of this program: another program's box may be showing on the same display.
     HWND box = nullptr;
     for (int waited = 0; !box && waited < timeoutMs; waited += 10) {
-        box = FindWindowA("VudoVez1.TMesBox", "VudoVez1.dll: Error!");
+        box = testwatch::FindOwnWindow("VudoVez1.TMesBox", "VudoVez1.dll: Error!");
         if (!box)
             Sleep(10);
     }
@@ -126,6 +156,14 @@ std::string CloseReportBox(int timeoutMs)
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(1, 0),
                  reinterpret_cast<LPARAM>(FindWindowExA(box, nullptr, "ToolbarWindow32", nullptr)));
     return text;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
 }
 
 Folder::Folder()
@@ -157,10 +195,7 @@ void Folder::Write(const std::string& name, const std::string& text) const
 
 std::string Folder::Read(const std::string& name) const
 {
-    std::ifstream in(File(name), std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
+    return ReadFile(File(name));
 }
 
 }

@@ -22,6 +22,9 @@ public:
     void ReadOwnSection(int part, const ui::IniFile& ini, dialogs::FrameContext& frame) override;
     void BuildContent(dialogs::FrameContext& frame) override;
     void TakeResult(dialogs::FrameContext& frame) override;
+    void BuildOwnStep(int part, dialogs::FrameContext& frame) override;
+    void Draw(dialogs::FrameContext& frame) override;
+    void PlaceWindow(dialogs::FrameContext& frame) override;
 
     ui::Image* BG = nullptr;
     ui::Image* Button1 = nullptr;
@@ -31,6 +34,11 @@ public:
     static inline std::function<void(FrameTestDialog&, dialogs::FrameContext&)> OnContent;
     static inline int32_t* ResultTarget = nullptr;
     static inline int32_t Choice = 0;
+    // The hooks of the build order that the frame's own tests watch; each may be empty.
+    static inline std::function<void(FrameTestDialog&, dialogs::FrameContext&, int part)> OnOwnStep;
+    static inline std::function<void(FrameTestDialog&, dialogs::FrameContext&)> OnDraw;
+    static inline std::function<void(FrameTestDialog&, dialogs::FrameContext&)> OnPlaceWindow;
+    static inline std::function<void(FrameTestDialog&, dialogs::FrameContext&)> OnResult;
 
     // What the last run saw, kept after the form is gone.
     static inline int FontHeight = 0;
@@ -47,6 +55,9 @@ dialogs::DialogCall TestCall(HWND parent, const char* resDir, uint8_t playsnd = 
 
 // A shown top-level window standing in for the host's, 640 x 480 client area.
 HWND HostWindow();
+
+// The folder of the running program, without a trailing backslash.
+std::string ProgramFolder();
 
 // Runs action on another thread after milliseconds, while the frame runs on this one.
 class Later {
@@ -65,6 +76,9 @@ private:
 
 // Closes the report box the way a user would, once it shows; returns its text.
 std::string CloseReportBox(int timeoutMs = 10000);
+
+// The whole of a file, empty when there is none.
+std::string ReadFile(const std::string& path);
 
 // A fresh folder; its files are removed with it.
 class Folder {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,8 +20,7 @@ namespace {
 using dialogs::DialogProfile;
 
 // Exports whose message lines are still to come.
-const std::set<std::string> LinesToCome{"_InvokeDialogue051", "_InvokeDialogue10",
-                                        "_InvokeDialogue11", "_InvokeDialogue12"};
+const std::set<std::string> LinesToCome{};
 
 TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
 {
@@ -41,7 +41,8 @@ TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
             {"INI", lines.iniMissing, true},      {"sound", lines.soundMissing, true},
             {"beep off", lines.beepOff, true},    {"height", lines.heightClamp, height},
             {"width", lines.widthClamp, width},   {"TxtRes", lines.txtResMissing, txtRes},
-            {"client", lines.clientRect, true},   {"beep on", lines.beepOn, true},
+            {"client", lines.clientRect, profile->place == dialogs::WindowPlace::CentredOverHost},
+            {"beep on", lines.beepOn, true},
             {"report", lines.report, true},
         };
         for (const auto& site : sites)
@@ -53,6 +54,56 @@ TEST(Profiles, EveryMessageSiteThatAnExportCanReachHasItsLine)
             EXPECT_NE(strip.line, 0) << name << " " << strip.file;
             EXPECT_TRUE(!frameLoads || !strip.buttons.empty()) << name << " " << strip.file;
         }
+    }
+}
+
+TEST(Profiles, EveryExportDropsQueuedInputOnceAndThePictureBoxBeforeItsContent)
+{
+    for (const DialogProfile* profile : dialogs::AllProfiles())
+        EXPECT_EQ(std::ranges::count(profile->buildOrder, dialogs::BuildStep::InputFlush), 1) << profile->exportName;
+    const std::vector<dialogs::BuildStep>& pictureBox = dialogs::ProfileOf("_InvokeDialogue07").buildOrder;
+    EXPECT_LT(std::ranges::find(pictureBox, dialogs::BuildStep::InputFlush),
+              std::ranges::find(pictureBox, dialogs::BuildStep::Content));
+}
+
+TEST(Profiles, MessageSitesOfOneUnitHaveDistinctLines)
+{
+    std::map<std::string, std::set<int>> taken;
+    for (const DialogProfile* profile : dialogs::AllProfiles()) {
+        if (LinesToCome.count(profile->exportName))
+            continue;
+        const dialogs::MessageLines& l = profile->lines;
+        std::vector<int> sites{l.iniMissing, l.soundMissing, l.beepOff, l.heightClamp, l.widthClamp,
+                               l.txtResMissing, l.clientRect, l.beepOn, l.report};
+        for (const dialogs::StripFile& strip : profile->strips)
+            sites.push_back(strip.line);
+        sites.insert(sites.end(), profile->ownLines.begin(), profile->ownLines.end());
+        // One site may serve several strips of a profile (a loop over the files); it counts once.
+        std::sort(sites.begin(), sites.end());
+        sites.erase(std::unique(sites.begin(), sites.end()), sites.end());
+        std::set<int>& unit = taken[profile->unit];
+        for (int line : sites) {
+            if (line > 0) {
+                EXPECT_TRUE(unit.insert(line).second) << profile->exportName << " line " << line;
+            }
+        }
+    }
+}
+
+// Every export builds its window once: one INI read, one content step, and it shows (or ends) after
+// every frame step; only a dialog's own steps may follow the showing.
+TEST(Profiles, EveryBuildOrderReadsOnceBuildsOnceAndShowsLast)
+{
+    using dialogs::BuildStep;
+    for (const DialogProfile* profile : dialogs::AllProfiles()) {
+        const std::vector<BuildStep>& order = profile->buildOrder;
+        const auto count = [&](BuildStep step) { return std::count(order.begin(), order.end(), step); };
+        EXPECT_EQ(count(BuildStep::IniReads), 1) << profile->exportName;
+        EXPECT_EQ(count(BuildStep::Content), 1) << profile->exportName;
+        EXPECT_EQ(count(BuildStep::Place), 1) << profile->exportName;
+        const auto last = std::find_if(order.rbegin(), order.rend(), [](BuildStep s) { return s != BuildStep::OwnStep; });
+        ASSERT_NE(last, order.rend());
+        EXPECT_EQ(*last, BuildStep::Show) << profile->exportName;
     }
 }
 

@@ -21,6 +21,7 @@ struct Layout {
     int width = 2;
     int height = 2;
     int bits = 24;
+    int planes = 1;
     std::uint32_t compression = 0;
     std::vector<COLORREF> palette{};
     std::vector<std::uint32_t> masks{};
@@ -34,18 +35,20 @@ std::string Bmp(const Layout& l, const std::string& pixels)
     if (l.infoSize == 12) {
         Le(info, std::uint32_t(l.width), 2);
         Le(info, std::uint32_t(l.height), 2);
-        Le(info, 1, 2);
+        Le(info, std::uint32_t(l.planes), 2);
         Le(info, std::uint32_t(l.bits), 2);
     } else {
         Le(info, std::uint32_t(l.width), 4);
         Le(info, std::uint32_t(l.height), 4);
-        Le(info, 1, 2);
+        Le(info, std::uint32_t(l.planes), 2);
         Le(info, std::uint32_t(l.bits), 2);
         Le(info, l.compression, 4);
         Le(info, std::uint32_t(pixels.size()), 4);
         Le(info, 0, 8);
         Le(info, l.coloursUsed, 4);
         Le(info, 0, 4);
+        if (l.masks.empty() && l.infoSize > 40)
+            info.append(size_t(l.infoSize - 40), '\0');
     }
     for (std::uint32_t mask : l.masks)
         Le(info, mask, 4);
@@ -88,6 +91,10 @@ TEST(BmpReaderTest, DecodesEveryDepthAndRowOrder)
         {"24 bits, top-down", Bmp({.height = -2}, Bytes({0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0}))},
         {"24 bits, core header",
          Bmp({.infoSize = 12}, Bytes({255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0}))},
+        {"24 bits, 108-byte header",
+         Bmp({.infoSize = 108}, Bytes({255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0}))},
+        {"24 bits, 124-byte header",
+         Bmp({.infoSize = 124}, Bytes({255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0}))},
         {"8 bits", Bmp({.bits = 8, .palette = rgbw, .coloursUsed = 4}, Bytes({2, 3, 0, 0, 0, 1, 0, 0}))},
         {"4 bits", Bmp({.bits = 4, .palette = rgbw, .coloursUsed = 4}, Bytes({0x23, 0, 0, 0, 0x01, 0, 0, 0}))},
         {"16 bits, 5-5-5", Bmp({.bits = 16}, Bytes({0x1F, 0x00, 0xFF, 0x7F, 0x00, 0x7C, 0xE0, 0x03}))},
@@ -130,6 +137,15 @@ TEST(BmpReaderTest, RefusesFilesThatDoNotHoldWhatTheirHeadersSay)
         {"unknown depth", Bmp({.bits = 7}, std::string(16, '\0'))},
         {"RLE run past the data", Bmp({.bits = 8, .compression = 1, .palette = {Red}}, Bytes({0, 200, 1, 2}))},
         {"empty file", ""},
+        {"two planes", Bmp({.planes = 2}, std::string(16, '\0'))},
+        {"no planes", Bmp({.planes = 0}, std::string(16, '\0'))},
+        {"two planes, core header", Bmp({.infoSize = 12, .planes = 2}, std::string(16, '\0'))},
+        {"header of 66 bytes", Bmp({.infoSize = 66}, std::string(16, '\0'))},
+        {"header of 41 bytes", Bmp({.infoSize = 41}, std::string(16, '\0'))},
+        {"RLE8 top-down",
+         Bmp({.height = -2, .bits = 8, .compression = 1, .palette = {Red}, .coloursUsed = 1}, Bytes({2, 0, 0, 1}))},
+        {"RLE4 top-down",
+         Bmp({.height = -2, .bits = 4, .compression = 2, .palette = {Red}, .coloursUsed = 1}, Bytes({2, 0, 0, 1}))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

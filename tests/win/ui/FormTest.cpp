@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "ui/Edit.h"
@@ -37,6 +38,18 @@ TEST(FormTest, BorderlessChildOfTheHostThatStartsHidden)
     SendMessageA(form.Handle(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(IsWindow(form.Handle()));
     EXPECT_FALSE(form.Visible());
+}
+
+TEST(FormTest, AWindowThatCannotBeMadeIsNamedByItsKindAndTheSystemsReason)
+{
+    // A parent handle that names no window, as a host may pass one.
+    const HWND noWindow = reinterpret_cast<HWND>(uintptr_t(0x7FFF0001));
+    try {
+        ui::Form form(noWindow);
+        FAIL() << "a form was made without a parent window";
+    } catch (const ui::Error& error) {
+        EXPECT_STREQ(error.what(), "Cannot create a window for an unnamed VudoVez1.Form (system error 1400)");
+    }
 }
 
 TEST(FormTest, FocusGoesToTheActiveControlAndNeedsAShownEnabledForm)
@@ -128,6 +141,32 @@ TEST(FormTest, ProcessMessagesKeepsAQuitForTheLoop)
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(msg.wParam, 7u);
+}
+
+TEST(MessagePumpTest, DroppedInputIsTheKeyAndMouseRangesOfTheWindowOnly)
+{
+    uitest::HostWindow& host = uitest::HostWindow::Shared();
+    ui::Form form(host.Handle());
+    const HWND window = form.Handle();
+    const UINT dropped[] = {WM_KEYDOWN, WM_CHAR, 0x108, WM_MOUSEMOVE, WM_LBUTTONDOWN, 0x20D};
+    // 0x109 and 0x20E lie past the ranges that are dropped; a message of another window stays too.
+    const UINT kept[] = {0x109, 0x20E, WM_USER};
+    for (UINT message : dropped)
+        PostMessageA(window, message, 0, 0);
+    for (UINT message : kept)
+        PostMessageA(window, message, 0, 0);
+    PostMessageA(host.Handle(), WM_KEYDOWN, 0, 0);
+
+    ui::DropQueuedInput(window);
+    std::vector<UINT> left;
+    MSG message;
+    while (PeekMessageA(&message, window, 0, 0, PM_REMOVE)) {
+        // Only what the test posted: the system may queue paints of its own.
+        if (std::ranges::count(dropped, message.message) || std::ranges::count(kept, message.message))
+            left.push_back(message.message);
+    }
+    EXPECT_EQ(left, std::vector<UINT>(std::begin(kept), std::end(kept)));
+    EXPECT_TRUE(PeekMessageA(&message, host.Handle(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
 }
 
 TEST(TimerTest, TicksThroughTheThreadsMessagesAndKeepsItsHandlersException)

@@ -33,6 +33,7 @@ public:
         control.OnDblClick = [this, name](ui::Component&) { Add(name + ":dblclick"); };
         control.OnMouseEnter = [this, name](ui::Component&) { Add(name + ":enter"); };
         control.OnMouseLeave = [this, name](ui::Component&) { Add(name + ":leave"); };
+        control.OnCaptureLost = [this, name](ui::Component&) { Add(name + ":lost"); };
     }
     std::vector<std::string> Take() { return std::exchange(events_, {}); }
     void Add(std::string event) { events_.push_back(std::move(event)); }
@@ -160,6 +161,37 @@ TEST_F(MouseRoutingTest, ThePressedControlGetsEveryEventUntilTheRelease)
     // Moves after the release go to whatever lies beneath the pointer again.
     Send(WM_MOUSEMOVE, 40, 40);
     EXPECT_EQ(log.Take().back(), "Front:move 10,10");
+}
+
+// Another window taking the capture ends the press without a release; the pressed control is told
+// once, and a capture that ends with its own release tells it nothing.
+TEST_F(MouseRoutingTest, ThePressedControlIsToldWhenItLosesTheCapture)
+{
+    Send(WM_LBUTTONDOWN, 15, 15);
+    log.Take();
+    SetCapture(host.Handle());
+    uitest::Pump();
+    EXPECT_EQ(log.Take(), Events{"Back:lost"});
+    ReleaseCapture();
+    uitest::Pump();
+    EXPECT_EQ(log.Take(), Events{});
+
+    Send(WM_LBUTTONDOWN, 15, 15);
+    Send(WM_LBUTTONUP, 15, 15);
+    Events released = log.Take();
+    EXPECT_EQ(std::find(released.begin(), released.end(), "Back:lost"), released.end());
+}
+
+// A form cancelled during a press (WM_CANCELMODE) ends the press the same way, and the later release
+// goes to what lies beneath the pointer, not to the control that lost the capture.
+TEST_F(MouseRoutingTest, ACancelledFormEndsThePressAndTheReleaseGoesBeneath)
+{
+    Send(WM_LBUTTONDOWN, 15, 15);
+    log.Take();
+    SendMessageA(form->Handle(), WM_CANCELMODE, 0, 0);
+    EXPECT_EQ(log.Take(), Events{"Back:lost"});
+    Send(WM_LBUTTONUP, 40, 40);
+    EXPECT_EQ(log.Take(), Events{"Front:up L 10,10"});
 }
 
 TEST_F(MouseRoutingTest, DoubleClickComesBeforeThePressItCameWith)

@@ -124,8 +124,14 @@ TEST_F(NativeControlTest, AnimateRaisesForAClipItCannotOpen)
     ui::Animate& animate = Add<ui::Animate>(10, 10, 100, 100);
     uitest::TempFolder folder;
     folder.Write("clip.avi", "RIFF....AVI not really");
-    EXPECT_THROW(animate.Open(folder.Path("missing.avi")), ui::Error);
-    EXPECT_THROW(animate.Open(folder.Path("clip.avi")), ui::Error);
+    for (const char* clip : {"missing.avi", "clip.avi"}) {
+        try {
+            animate.Open(folder.Path(clip));
+            ADD_FAILURE() << clip << " opened";
+        } catch (const ui::Error& error) {
+            EXPECT_STREQ(error.what(), "Cannot open AVI") << clip;
+        }
+    }
     EXPECT_EQ(animate.FileName(), "");
 }
 

@@ -7,8 +7,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -75,6 +77,35 @@ TEST(MesBox, IsAFixedModalTopmostToolWindowThatEnterCloses)
         e2e::PressKey(box.memo, VK_RETURN);
     });
     EXPECT_TRUE(IsWindowEnabled(host.Handle())) << "enabled again afterwards";
+}
+
+TEST(MesBox, DisablesEveryShownWindowOfTheThreadHoweverManyComeFirst)
+{
+    // Hidden topmost windows stand first in the thread's list; the shown ones follow, the host last.
+    std::vector<HWND> hidden, shown;
+    for (int i = 0; i < 80; ++i)
+        hidden.push_back(CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
+                                         nullptr));
+    for (int i = 0; i < 70; ++i)
+        shown.push_back(CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 1, 1, nullptr, nullptr, nullptr,
+                                        nullptr));
+    HostWindow host;
+    shown.push_back(host.Handle());
+    auto enabled = [](const std::vector<HWND>& windows) {
+        return std::ranges::count_if(windows, [](HWND window) { return IsWindowEnabled(window) != FALSE; });
+    };
+    e2e::DriveReportBox(0, "Report: modal", "text", [&](const ReportBox& box) {
+        EXPECT_FALSE(IsWindowEnabled(host.Handle()));
+        EXPECT_EQ(enabled(shown), 0);
+        EXPECT_EQ(enabled(hidden), 80) << "hidden windows are left as they are";
+        e2e::PressKey(box.memo, VK_RETURN);
+    });
+    EXPECT_EQ(enabled(shown), 71) << "enabled again afterwards";
+    for (HWND window : hidden)
+        DestroyWindow(window);
+    for (HWND window : shown)
+        if (window != host.Handle())
+            DestroyWindow(window);
 }
 
 TEST(MesBox, AltF4AndEscLeaveItOpenCloseButtonCloses)

@@ -223,7 +223,7 @@ TEST_F(PictureBoxTest, BadRecordOrClipEndsInTheReport)
         std::string dump;
     } cases[] = {
         {nullptr, "Access violation", "Intro:\r\n{AVIBMPPath=ERROR!,\r\n Cicling=ERROR!}\r\n"},
-        {&brokenClip, "Cannot open AVI", "Intro:\r\n{AVIBMPPath=\"" + broken + "\",\r\n Cicling=-3}\r\n"},
+        {&brokenClip, "Cannot open AVI\", ExceptAddr", "Intro:\r\n{AVIBMPPath=\"" + broken + "\",\r\n Cicling=-3}\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exception);

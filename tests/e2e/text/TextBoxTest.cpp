@@ -1,6 +1,8 @@
 // The text boxes and the About box, called through the exports and driven by window messages.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <thread>
 
 #include "BadHostMemory.h"
@@ -295,6 +297,41 @@ TEST_F(TextBox, FailureReportsNameTheArgumentsAndLeaveTheResultAlone)
     EXPECT_NE(e2e::ReadLog().find("<DLG1; InvokeDialogue01b; line 889>"), std::string::npos)
         << "reports are logged whatever WriteErrLog says";
     EXPECT_EQ(GetFocus(), host.Handle());
+}
+
+TEST_F(TextBox, UnreadableMessageFailsOnlyAfterTheFramesOwnMessages)
+{
+    e2e::BadHostMemory bad;
+    DeleteFileA(skin.File("VudoVez1.Ini").c_str());  // no INI file and no "snd1.wav": both are logged
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        int iniLine, soundLine, reportLine;
+    } cases[] = {
+        {"01", [&] { HOST_EXPORT(_InvokeDialogue01)(host.Handle(), bad.NoAccess(), skin.Path(), 1); }, 35, 80, 241},
+        {"01a", [&] { HOST_EXPORT(_InvokeDialogue01a)(host.Handle(), bad.NoAccess(), "NONE", skin.Path(), 1); }, 347,
+         392, 578},
+        {"01b",
+         [&] {
+             int32_t result = 5;
+             HOST_EXPORT(_InvokeDialogue01b)(host.Handle(), bad.NoAccess(), "NONE", &result, skin.Path(), 1);
+         },
+         639, 684, 889},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        e2e::ClearLog();
+        const std::string report = e2e::FailureReportOf(c.open);
+        EXPECT_NE(report.find("Message: ERROR!"), std::string::npos) << report;
+        const std::string head = std::string("<DLG1; InvokeDialogue") + c.name + "; line ";
+        const std::string log = e2e::ReadLog();
+        const size_t ini = log.find(head + std::to_string(c.iniLine) + ">\tFile ");
+        const size_t sound = log.find(head + std::to_string(c.soundLine) + "> File ");
+        const size_t failure = log.find(head + std::to_string(c.reportLine) + ">\r\n");
+        EXPECT_LT(ini, sound) << log;
+        EXPECT_LT(sound, failure) << log;
+        EXPECT_NE(failure, std::string::npos) << log;
+    }
 }
 
 TEST_F(TextBox, UndecodablePictureEndsInTheReport)
