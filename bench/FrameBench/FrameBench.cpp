@@ -205,17 +205,11 @@ void MeasureIconList(const std::string& skin)
 }
 }
 
-int main(int argc, char** argv)
+int main()
 {
     Host = frametest::HostWindow();
     _RegGlobalTerminate(&Flag);
     const std::string sampleSkin = frametest::ProgramFolder() + "\\skin";
-    // "--setup" measures only the setup dialog's passes.
-    if (argc > 1 && std::string(argv[1]) == "--setup") {
-        MeasureSetupLayout(Host, Flag, sampleSkin);
-        _RegGlobalTerminate(nullptr);
-        return 0;
-    }
     std::printf("frame benchmark (in process, %s)\n", sizeof(void*) == 8 ? "x86-64" : "i386");
     BareWait = BareWaitCost();
 
@@ -233,21 +227,12 @@ int main(int argc, char** argv)
 
     // The setup dialog's first paint with a full record, next to the same record without rows.
     e2e::SetupTree full, empty;
-    for (int n = 1; n <= 8; ++n) {
-        full.AddPage(n, "Page " + std::to_string(n));
-        empty.AddPage(n, "Page " + std::to_string(n));
-        for (int slot = 0; slot < 4; ++slot) {
-            std::vector<e2e::SetupItem> items;
-            for (int j = 0; j < 40; ++j)
-                items.emplace_back("Item name number " + std::to_string(100 + j), j % 4);
-            full.AddList(n, slot, "List", 1 + slot % 2, items);
-            empty.AddList(n, slot, "List", 1 + slot % 2, {});
-        }
-    }
+    FillSetupBenchRecord(full, 40);
+    FillSetupBenchRecord(empty, 0);
     Measure({"setup dialog (_InvokeSetupDialogue, 8 pages x 4 lists x 40 rows, sample skin)",
              [&] { _InvokeSetupDialogue(Host, full.Record(), sampleSkin.c_str(), 0); }});
     Measure({"setup dialog, every ItemCount 0", [&] { _InvokeSetupDialogue(Host, empty.Record(), sampleSkin.c_str(), 0); }});
-    MeasureSetupLayout(Host, Flag, sampleSkin);
+    MeasureSetupRows(Host, Flag, sampleSkin);
     MeasureIconList(sampleSkin);
 
     _RegGlobalTerminate(nullptr);
