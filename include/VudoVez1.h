@@ -606,6 +606,89 @@ VUDO_SIZE(MonsterInfo, 100);
 // terminate flag. Only the low 8 bits of playsnd count.
 VUDO_API void __cdecl _InvokeDialogue15(void* parentWindow, MonsterInfo* info, const char* resDir, int32_t playsnd);
 
+#pragma pack(push, 1)
+// The host's callback of the setup dialog: Type 0 a button (Item is its number), 1 an item row
+// (Page 1..8, ItemList 0 LT, 1 LB, 2 RT, 3 RB, Item the row), 2 a page tab. The answer 1 lays the
+// dialog out again from the record, 2 closes it, anything else does nothing.
+typedef int32_t(__cdecl* Listener)(int32_t Type, int32_t Page, int32_t ItemList, int32_t Item);
+
+// One list of check boxes (Type 1) or radio buttons (Type 2); 0 hides it, a negative Type leaves it
+// as it stands. The four arrays hold ItemCount entries; ItemState (0 off, 1 on, 2 and 3 the same
+// disabled) is written back by the dialog.
+typedef struct DlgSetupItemList {
+    const char* Name;
+    const char* Hint;
+    const char* PopUp;
+    int32_t* ItemState;
+    const char* const* ItemName;
+    const char* const* ItemHint;
+    const char* const* ItemPopUp;
+    int32_t Type;
+    int32_t ItemCount;
+} DlgSetupItemList;
+
+// A page and its tab; Enabled 0 hides the tab and leaves the page unbuilt.
+typedef struct DlgSetupPage {
+    const char* Name;
+    const char* Hint;
+    const char* PopUp;
+    DlgSetupItemList* ItemListLT;
+    DlgSetupItemList* ItemListLB;
+    DlgSetupItemList* ItemListRT;
+    DlgSetupItemList* ItemListRB;
+    uint8_t Enabled;
+} DlgSetupPage;
+
+// The setup dialog. ButtonsStates points to ten entries (negative hidden, 1 enabled, others
+// disabled); Flags bit 0 shows the intro panel, bit 1 makes the item lists read-only. The tree
+// must stay valid until the call returns: it is read at every layout pass, hover and click.
+typedef struct DlgSetup {
+    const char* Name;
+    const char* Hint;
+    const char* PopUp;
+    const char* Intro;
+    DlgSetupPage* Pages[8];
+    Listener Listener;
+    int32_t* ButtonsStates;
+    const char* NextButtonHint;
+    const char* BackButtonHint;
+    int32_t Flags;
+} DlgSetup;
+#pragma pack(pop)
+VUDO_OFFSET(DlgSetupItemList, Name, 0);
+VUDO_OFFSET(DlgSetupItemList, Hint, 4);
+VUDO_OFFSET(DlgSetupItemList, PopUp, 8);
+VUDO_OFFSET(DlgSetupItemList, ItemState, 12);
+VUDO_OFFSET(DlgSetupItemList, ItemName, 16);
+VUDO_OFFSET(DlgSetupItemList, ItemHint, 20);
+VUDO_OFFSET(DlgSetupItemList, ItemPopUp, 24);
+VUDO_OFFSET(DlgSetupItemList, Type, 28);
+VUDO_OFFSET(DlgSetupItemList, ItemCount, 32);
+VUDO_SIZE(DlgSetupItemList, 36);
+VUDO_OFFSET(DlgSetupPage, Name, 0);
+VUDO_OFFSET(DlgSetupPage, Hint, 4);
+VUDO_OFFSET(DlgSetupPage, PopUp, 8);
+VUDO_OFFSET(DlgSetupPage, ItemListLT, 12);
+VUDO_OFFSET(DlgSetupPage, ItemListLB, 16);
+VUDO_OFFSET(DlgSetupPage, ItemListRT, 20);
+VUDO_OFFSET(DlgSetupPage, ItemListRB, 24);
+VUDO_OFFSET(DlgSetupPage, Enabled, 28);
+VUDO_SIZE(DlgSetupPage, 29);
+VUDO_OFFSET(DlgSetup, Name, 0);
+VUDO_OFFSET(DlgSetup, Hint, 4);
+VUDO_OFFSET(DlgSetup, PopUp, 8);
+VUDO_OFFSET(DlgSetup, Intro, 12);
+VUDO_OFFSET(DlgSetup, Pages, 16);
+VUDO_OFFSET(DlgSetup, Listener, 48);
+VUDO_OFFSET(DlgSetup, ButtonsStates, 52);
+VUDO_OFFSET(DlgSetup, NextButtonHint, 56);
+VUDO_OFFSET(DlgSetup, BackButtonHint, 60);
+VUDO_OFFSET(DlgSetup, Flags, 64);
+VUDO_SIZE(DlgSetup, 68);
+
+// The multi-page setup dialog: runs until the Listener answers 2 or the terminate flag is set.
+VUDO_API void __cdecl _InvokeSetupDialogue(void* parentWindow, DlgSetup* setup, const char* resDir, char playsnd);
+
 #ifdef __cplusplus
 }
 #endif

@@ -12,9 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "VudoVez1Api.h"  // before the host header, which it configures
 #include "FirstPaint.h"
 #include "FrameTestDialog.h"
-#include "VudoVez1Api.h"
+#include "SetupBench.h"
+#include "SetupTree.h"
 #include "dialogs/frame/DialogForm.h"
 #include "dialogs/frame/DialogFrame.h"
 #include "dialogs/frame/DialogLoop.h"
@@ -207,10 +209,10 @@ int main()
 {
     Host = frametest::HostWindow();
     _RegGlobalTerminate(&Flag);
+    const std::string sampleSkin = frametest::ProgramFolder() + "\\skin";
     std::printf("frame benchmark (in process, %s)\n", sizeof(void*) == 8 ? "x86-64" : "i386");
     BareWait = BareWaitCost();
 
-    const std::string sampleSkin = frametest::ProgramFolder() + "\\skin";
     const char* message = "[<POSITION=C>]The caravan has reached the river.\r\nIts goods are yours.";
     Measure({"text box (_InvokeDialogue01, two lines, sample skin)",
              [&] { _InvokeDialogue01(Host, message, sampleSkin.c_str(), 0); }});
@@ -237,6 +239,14 @@ int main()
                                          frametest::TestCall(Host, bare.Path().c_str()));
              }});
 
+    // The setup dialog's first paint with a full record, next to the same record without rows.
+    e2e::SetupTree full, empty;
+    FillSetupBenchRecord(full, 40);
+    FillSetupBenchRecord(empty, 0);
+    Measure({"setup dialog (_InvokeSetupDialogue, 8 pages x 4 lists x 40 rows, sample skin)",
+             [&] { _InvokeSetupDialogue(Host, full.Record(), sampleSkin.c_str(), 0); }});
+    Measure({"setup dialog, every ItemCount 0", [&] { _InvokeSetupDialogue(Host, empty.Record(), sampleSkin.c_str(), 0); }});
+    MeasureSetupRows(Host, Flag, sampleSkin);
     MeasureIconList(sampleSkin);
 
     _RegGlobalTerminate(nullptr);

@@ -81,6 +81,12 @@ std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure&
                                 const std::vector<ReportValue>& arguments,
                                 const std::optional<RecordDump>& dump) const
 {
+    return Full(status, failure, parentWindow, arguments, dump ? DumpText(*dump) : std::string());
+}
+
+std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure& failure, uintptr_t parentWindow,
+                                const std::vector<ReportValue>& arguments, std::string_view dumpText) const
+{
     std::string text = head_ + "\r\nCurrent status of the memory: ";
     const char* separator = "";
     for (const auto& figure : MemoryFigures) {
@@ -96,29 +102,33 @@ std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure&
         text += ",\r\n" + argument.Name() + ": ";
         AppendGuarded(text, argument);
     }
-    if (dump) {
-        const bool opened = dump->shape == DumpShape::Record || dump->shape == DumpShape::Walks;
-        if (opened)
-            text += ",\r\n" + dump->name + ":\r\n{";
-        const char* const between = opened ? ",\r\n " : ",\r\n";
-        separator = dump->shape == DumpShape::Record ? "" : between;
-        for (const ReportValue& field : dump->fields) {
-            if (field.IsNote()) {
-                text += field.Name();
-                continue;
-            }
-            if (dump->shape == DumpShape::Labelled) {
-                text += field.Name();
-                AppendGuarded(text, field);
-                continue;
-            }
-            text += separator + field.Name() + "=";
-            AppendGuarded(text, field);
-            separator = between;
-        }
-        text += dump->tail + '}';
-    }
+    text += dumpText;
     return text + "\r\n" + ClosingLine();
+}
+
+std::string FailureReport::DumpText(const RecordDump& dump) const
+{
+    std::string text;
+    const bool opened = dump.shape == DumpShape::Record || dump.shape == DumpShape::Walks;
+    if (opened)
+        text += ",\r\n" + dump.name + ":\r\n{";
+    const char* const between = opened ? ",\r\n " : ",\r\n";
+    const char* separator = dump.shape == DumpShape::Record ? "" : between;
+    for (const ReportValue& field : dump.fields) {
+        if (field.IsNote()) {
+            text += field.Name();
+            continue;
+        }
+        if (dump.shape == DumpShape::Labelled) {
+            text += field.Name();
+            AppendGuarded(text, field);
+            continue;
+        }
+        text += separator + field.Name() + "=";
+        AppendGuarded(text, field);
+        separator = between;
+    }
+    return text + dump.tail + '}';
 }
 
 std::string FailureReport::Short(const CaughtFailure& failure) const

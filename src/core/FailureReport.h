@@ -68,6 +68,9 @@ public:
     // Almost every dialog export.
     std::string Full(const MemoryStatus& status, const CaughtFailure& failure, uintptr_t parentWindow,
                      const std::vector<ReportValue>& arguments, const std::optional<RecordDump>& dump) const;
+    // The same with a dump that its dialog wrote itself (a record tree), placed after the arguments.
+    std::string Full(const MemoryStatus& status, const CaughtFailure& failure, uintptr_t parentWindow,
+                     const std::vector<ReportValue>& arguments, std::string_view dumpText) const;
     // Dialogs whose report holds only the message and its help-context number.
     std::string Short(const CaughtFailure& failure) const;
     // Handlers around host callbacks; callee is the call's text up to its "=".
@@ -75,6 +78,7 @@ public:
                          const std::vector<ReportValue>& arguments) const;
 
 private:
+    std::string DumpText(const RecordDump& dump) const;
     std::string ExceptionLine(const CaughtFailure& failure) const;
     std::string ClosingLine() const;
     void AppendGuarded(std::string& text, const ReportValue& value) const;

@@ -22,6 +22,8 @@ void InstallCursor(ui::Screen& screen, int slot, const std::string& file, const 
         screen.SetCursorSlot(slot, LoadCursorA(OwnModule(), resource), false);
 }
 
+}
+
 void GiveCursor(const ui::Container& parent, int slot)
 {
     for (const auto& child : parent.Children()) {
@@ -29,8 +31,6 @@ void GiveCursor(const ui::Container& parent, int slot)
         if (const auto* container = dynamic_cast<const ui::Container*>(child.get()))
             GiveCursor(*container, slot);
     }
-}
-
 }
 
 void SetCursors(int arrowSlot, int waitSlot, ui::Screen& screen, ui::Form& form, const std::string& skinFolder)

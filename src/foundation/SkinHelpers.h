@@ -18,6 +18,9 @@ void BGTiling(uint8_t writeLog, const std::string& tileName, int32_t mode, const
 // form the arrow; the screen then shows the wait cursor while the dialog is built.
 void SetCursors(int arrowSlot, int waitSlot, ui::Screen& screen, ui::Form& form, const std::string& skinFolder);
 
+// Gives every control inside parent, at any depth, the cursor of that slot.
+void GiveCursor(const ui::Container& parent, int slot);
+
 // Starts the WAV file playing and returns at once; a missing file stays silent.
 void PlaySoundFile(const std::string& path);
 

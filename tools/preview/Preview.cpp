@@ -18,6 +18,7 @@
 #include "HostWindow.h"
 #include "SampleGame.h"
 #include "SampleIcons.h"
+#include "SampleSetup.h"
 #include "ScreenCapture.h"
 #include "VudoVez1.h"
 
@@ -452,6 +453,25 @@ void OpenCreatureInfo(FARPROC proc, const Options& o)
     As<decltype(&_InvokeDialogue15)>(proc)(o.host, &info, o.skin.c_str(), 1);
 }
 
+void OpenSetup(FARPROC proc, const Options& o)
+{
+    As<decltype(&_InvokeSetupDialogue)>(proc)(o.host, preview::SampleSetup(false), o.skin.c_str(), 1);
+}
+
+void OpenSetupIntro(FARPROC proc, const Options& o)
+{
+    As<decltype(&_InvokeSetupDialogue)>(proc)(o.host, preview::SampleSetup(true), o.skin.c_str(), 1);
+}
+
+// Under --shots, before the setup dialog is saved: a right click on its caption opens its pop-up text.
+void PrepareSetupPopUp(HWND dialog)
+{
+    const HWND panel = GetWindow(dialog, GW_CHILD);
+    PostMessageA(panel, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(400, 28));
+    PostMessageA(panel, WM_RBUTTONUP, 0, MAKELPARAM(400, 28));
+    std::this_thread::sleep_for(500ms);
+}
+
 enum class Kind { Dialog, ReportBox };
 
 struct Window {
@@ -483,6 +503,9 @@ const Window Windows[] = {
     {"icon-list", "_InvokeDialogue12", Kind::Dialog, OpenIconList},
     {"creature-recruit", "_InvokeDialogue03", Kind::Dialog, OpenRecruit},
     {"creature-info", "_InvokeDialogue15", Kind::Dialog, OpenCreatureInfo},
+    {"setup", "_InvokeSetupDialogue", Kind::Dialog, OpenSetup},
+    {"setup-intro", "_InvokeSetupDialogue", Kind::Dialog, OpenSetupIntro},
+    {"setup-popup", "_InvokeSetupDialogue", Kind::Dialog, OpenSetup, PrepareSetupPopUp},
     {"mesbox", "_InvokeMesBox", Kind::ReportBox, OpenReportBox},
 };
 

@@ -161,6 +161,7 @@ void FrameRun::ReadIni()
         switch (step) {
         case IniStep::Own: dialog_->ReadOwnSection(ownPart++, ini, *frame_); break;
         case IniStep::SoundRule: SettleSound(); break;
+        case IniStep::LoadTxtRes: frame_->LoadTxtRes(); break;
         case IniStep::BeepOff:
             if (frame_->DisabledBeep)
                 beep_->Off();
@@ -298,6 +299,10 @@ void FrameRun::ReportFailure()
     std::string text;
     if (profile_.report == ReportForm::Short)
         text = report.Short(failure);
+    else if (call_.reportDumpText)
+        text = report.Full(status, failure, reinterpret_cast<uintptr_t>(call_.parent),
+                           call_.reportArguments ? call_.reportArguments() : std::vector<core::ReportValue>{},
+                           call_.reportDumpText(memory));
     else
         text = report.Full(status, failure, reinterpret_cast<uintptr_t>(call_.parent),
                            call_.reportArguments ? call_.reportArguments() : std::vector<core::ReportValue>{},

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/FailureReport.h"
@@ -23,6 +24,8 @@ struct DialogCall {
     // The export's arguments after ParentWindow and its record's dump, for the full report.
     std::function<std::vector<core::ReportValue>()> reportArguments;
     std::function<std::optional<core::RecordDump>()> reportDump;
+    // Instead of reportDump: a dump the dialog writes itself (a record tree), from its opening to its "}".
+    std::function<std::string(const core::HostMemory& memory)> reportDumpText;
 };
 
 // The report entries of the two arguments that end every dialog export's list: "ResDir" and "Playsnd".

@@ -19,6 +19,7 @@ enum class IniStep {
     PixelsPerInch,
     ErrLogMaxLinesCount,
     Own,        // the next part of the dialog's own section (its own reader, part 0, 1, ...)
+    LoadTxtRes, // the text file of captions and hints, where a dialog loads it among its INI reads
     SoundRule,  // settle SoundOn and check for the click sound
     BeepOff,    // switch the system beep off
 };

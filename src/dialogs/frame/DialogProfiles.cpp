@@ -38,12 +38,30 @@ const KeyProfile InlineOkCancel{
 // GetClientRect, beep on, report. A 0 stands where the export has no such site: no clamp, a width
 // cut without a message, or no TxtRes file.
 const DialogProfile Profiles[] = {
-    // Its ten button strips are loaded and drawn by the dialog itself, for its layout pass.
-    {"_InvokeSetupDialogue", "Setup_Dlg", "InvokeSetupDialogue", "SetupDialogue", {0, 0, 0, 0, 0, 0, 0, 0, 6549},
+    // The dialog loads its strips itself, each at its place in the static look: the state cells,
+    // the ten button strips, the caption plate. No tiling after the content: the static look tiles
+    // and then paints over the tiles.
+    {"_InvokeSetupDialogue", "Setup_Dlg", "InvokeSetupDialogue", "SetupDialogue",
+     {6417, 6445, 6451, 0, 0, 6436, 6521, 6538, 6549},
      {W98SoundDisabled, ErrorLogLinesCount, DisabledBeep, MainBGColor, WriteErrLog, WriteVersion, AltF4Disabled,
-      TxtResFile, PixelsPerInch, Own, SoundRule, BeepOff},
-     TxtResUse::NoLineMessage, {{"BG", 1}, {"IntroPageBG", 2}}, {}, SizeClamps::None, {20, Button1Bottom, 0, true},
-     {Trim, Beep}, std::nullopt, ReportForm::Full, EnterButton1},
+      TxtResFile, PixelsPerInch, Own, LoadTxtRes, SoundRule, BeepOff},
+     TxtResUse::Configured, {},
+     {{"CheckBoxes.bmp", {}, 6466},
+      {"RadioButtons.bmp", {}, 6470},
+      {"Btn1.bmp", {"Button1"}, 6476},
+      {"Btn14.bmp", {"Button2"}, 6476},
+      {"Btn13.bmp", {"Button3"}, 6476},
+      {"Btn15.bmp", {"Button4"}, 6476},
+      {"Btn16.bmp", {"Button5"}, 6476},
+      {"Btn17.bmp", {"Button6"}, 6476},
+      {"Btn18.bmp", {"Button7"}, 6476},
+      {"Btn19.bmp", {"Button8"}, 6476},
+      {"Btn20.bmp", {"Button9"}, 6476},
+      {"Btn21.bmp", {"Button10"}, 6476},
+      {"Panel3-1.bmp", {}, 6483}},
+     SizeClamps::None, {20, Button1Bottom, 0, true}, {Trim, Beep}, std::nullopt, ReportForm::Full, EnterButton1,
+     {BuildStep::IniReads, BuildStep::OwnStep, BuildStep::Content, BuildStep::InputFlush, BuildStep::Version,
+      BuildStep::Cursor, BuildStep::Place, BuildStep::Show}},
     {"_InvokeDialogue01", "DLG1", "InvokeDialogue01", "Dialogue01", {35, 80, 87, 135, 0, 0, 186, 202, 241},
      CommonThenOwn(false), TxtResUse::None, BG0, {{"Btn1.bmp", {"Button1"}, 153}}, SizeClamps::SilentWidth,
      {18, Button1Bottom, -4, false}, {Beep, Trim}, std::nullopt, ReportForm::Full, EnterButton1},

@@ -107,14 +107,18 @@ std::string FrameContext::TxtResLine(size_t n, int messageLine) const
 
 void FrameContext::LoadStrips(ui::Form& form)
 {
-    for (size_t i = 0; i < profile_.strips.size(); ++i) {
-        const StripFile& strip = profile_.strips[i];
-        ui::Bitmap& bitmap = *strips_[i];
-        LoadSkinBitmap(bitmap, strip.file, strip.line);
-        for (const char* name : strip.buttons) {
-            ui::Image& button = form.Find<ui::Image>(name);
-            PaintStripCell(button, bitmap, button.Enabled() ? StripCell::Normal : StripCell::Disabled);
-        }
+    for (size_t i = 0; i < profile_.strips.size(); ++i)
+        LoadStrip(i, form);
+}
+
+void FrameContext::LoadStrip(size_t index, ui::Form& form)
+{
+    const StripFile& strip = profile_.strips.at(index);
+    ui::Bitmap& bitmap = *strips_[index];
+    LoadSkinBitmap(bitmap, strip.file, strip.line);
+    for (const char* name : strip.buttons) {
+        ui::Image& button = form.Find<ui::Image>(name);
+        PaintStripCell(button, bitmap, button.Enabled() ? StripCell::Normal : StripCell::Disabled);
     }
 }
 

@@ -81,6 +81,8 @@ public:
     // The strip bitmaps, in the profile's order: empty until the strips step, and after it where the file is missing.
     ui::Bitmap& Strip(size_t index) { return *strips_.at(index); }
     void LoadStrips(ui::Form& form);
+    // One of them, for a dialog that loads its strips at places of its own.
+    void LoadStrip(size_t index, ui::Form& form);
 
     // Loads a skin bitmap when its file is there, else logs it as missing at missingLine (nothing
     // with Unlogged) and leaves the bitmap as it was. True when it was loaded.
