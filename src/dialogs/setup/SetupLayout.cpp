@@ -338,8 +338,11 @@ void TSetupDialogue::BuildRow(uintptr_t root, int page, int place, int32_t j)
     label.OnMouseMove = picture.OnMouseMove;
     try {
         const int32_t state = record.State(page, slot, j);
-        if (state == 2 || state == 3)
+        // The font's handle is made before the copy, so that every disabled row shares it.
+        if (state == 2 || state == 3) {
+            DisabledItemFont.Handle();
             label.SetFont(DisabledItemFont);
+        }
     } catch (...) {
         LogDesignFault(lines[1], head + "->ItemState[" + index + "] - incorrect index. Exception: \"" + CurrentFault() + "\".");
     }
