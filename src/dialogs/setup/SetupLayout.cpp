@@ -148,6 +148,8 @@ void TSetupDialogue::DlgDesign(uintptr_t root)
         IntroPage->Show();
     }
     ui::ProcessMessages();
+    // The pass remakes every row; the dialog is marked for repainting once, at its end.
+    const ui::RepaintHold hold(*form_);
     BG->Canvas().CopyRect(TabColumnRect, TabColumnBitmap.Canvas(), TabColumnBitmapRect);
     LayOutBar(root);
     for (int page = 1; page <= core::SetupPageCount; ++page)
