@@ -319,6 +319,9 @@ void TSetupDialogue::BuildRow(uintptr_t root, int page, int place, int32_t j)
     };
 
     auto madeLabel = std::make_unique<ui::Label>();
+    // Sized by its bounds from the start: measuring a caption asks the window system for a screen
+    // device context each time, and a pass makes a label for every row.
+    madeLabel->SetAutoSize(false);
     madeLabel->SetName("TextItem" + index);
     ui::Label& label = panel.Add(std::move(madeLabel));
     TextItems[size_t(page - 1)][size_t(slot)].push_back(&label);
@@ -326,7 +329,6 @@ void TSetupDialogue::BuildRow(uintptr_t root, int page, int place, int32_t j)
     label.SetLayout(ui::TextLayout::Center);
     label.SetWordWrap(false);
     label.SetTransparent(true);
-    label.SetAutoSize(false);
     label.SetShowAccelChar(true);
     label.SetBounds(picture.Left() + picture.Width() + 5, picture.Top(), panel.Width() - 27, 16);
     label.SetTag(j);
