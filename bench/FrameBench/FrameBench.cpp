@@ -68,6 +68,16 @@ struct Subject {
     std::function<void()> run;
 };
 
+// Whether a dialog window shows over the host.
+bool ShowingDialog()
+{
+    for (HWND child = FindWindowExA(Host, nullptr, nullptr, nullptr); child;
+         child = FindWindowExA(Host, child, nullptr, nullptr))
+        if (IsWindowVisible(child))
+            return true;
+    return false;
+}
+
 double Median(const std::vector<double>& sorted)
 {
     return sorted[sorted.size() / 2];
@@ -96,12 +106,15 @@ void Measure(const Subject& subject)
     Flag = 1;
     subject.run();  // warm-up, one pass: classes, fonts, the first window of the process
 
-    // Idle: five seconds of an open dialog, measured from another thread. The process times move
-    // in steps of 10 ms under Wine, so the window must be long for the figure to mean something.
+    // Idle: five seconds of an open dialog, measured from another thread from shortly after it
+    // shows, so that no part of its build counts. The process times move in steps of 10 ms under
+    // Wine, so the window must be long for the figure to mean something.
     double idleCpu = 0, idleWall = 0;
     {
         Flag = 0;
         frametest::Later measure(0, [&] {
+            for (int i = 0; i < 500 && !ShowingDialog(); ++i)
+                Sleep(10);
             Sleep(300);
             const double cpu0 = ProcessCpuSeconds();
             const LARGE_INTEGER wall0 = Now();
@@ -203,16 +216,10 @@ void MeasureIconList(const std::string& skin)
     }
     std::fflush(stdout);
 }
-}
 
-int main()
+// The text box, the companion window and the frame's own test dialog.
+void MeasureOtherDialogs(const std::string& sampleSkin)
 {
-    Host = frametest::HostWindow();
-    _RegGlobalTerminate(&Flag);
-    const std::string sampleSkin = frametest::ProgramFolder() + "\\skin";
-    std::printf("frame benchmark (in process, %s)\n", sizeof(void*) == 8 ? "x86-64" : "i386");
-    BareWait = BareWaitCost();
-
     const char* message = "[<POSITION=C>]The caravan has reached the river.\r\nIts goods are yours.";
     Measure({"text box (_InvokeDialogue01, two lines, sample skin)",
              [&] { _InvokeDialogue01(Host, message, sampleSkin.c_str(), 0); }});
@@ -238,6 +245,22 @@ int main()
                  dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue01"),
                                          frametest::TestCall(Host, bare.Path().c_str()));
              }});
+}
+
+}
+
+// "setup" as the argument prints only the setup dialog's figures.
+int main(int argc, char** argv)
+{
+    const bool setupOnly = argc > 1 && std::string(argv[1]) == "setup";
+    Host = frametest::HostWindow();
+    _RegGlobalTerminate(&Flag);
+    const std::string sampleSkin = frametest::ProgramFolder() + "\\skin";
+    std::printf("frame benchmark (in process, %s)\n", sizeof(void*) == 8 ? "x86-64" : "i386");
+    BareWait = BareWaitCost();
+
+    if (!setupOnly)
+        MeasureOtherDialogs(sampleSkin);
 
     // The setup dialog's first paint with a full record, next to the same record without rows.
     e2e::SetupTree full, empty;
@@ -247,7 +270,9 @@ int main()
              [&] { _InvokeSetupDialogue(Host, full.Record(), sampleSkin.c_str(), 0); }});
     Measure({"setup dialog, every ItemCount 0", [&] { _InvokeSetupDialogue(Host, empty.Record(), sampleSkin.c_str(), 0); }});
     MeasureSetupRows(Host, Flag, sampleSkin);
-    MeasureIconList(sampleSkin);
+    MeasureSetupRelayout(Host, sampleSkin);
+    if (!setupOnly)
+        MeasureIconList(sampleSkin);
 
     _RegGlobalTerminate(nullptr);
     return 0;

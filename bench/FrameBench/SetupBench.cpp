@@ -2,12 +2,19 @@
 #include "VudoVez1Api.h"  // before the host header, which it configures
 #include "SetupBench.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "FirstPaint.h"
 #include "FrameTestDialog.h"
 #include "SetupTree.h"
+#include "dialogs/frame/DialogProfile.h"
+#include "dialogs/frame/FrameContext.h"
+#include "dialogs/setup/TSetupDialogue.h"
+#include "foundation/HostAddress.h"
+#include "ui/Form.h"
 
 namespace {
 
@@ -46,6 +53,26 @@ Counts OpenCounts(HWND host, volatile int32_t& flag, DlgSetup* record, const cha
     return counts;
 }
 
+// Handles every waiting message, as a pass of the dialog loop does, then frees the retired rows.
+void Pump(ui::Form& form)
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    form.FreeRetired();
+}
+
+void PumpFor(ui::Form& form, DWORD milliseconds)
+{
+    const DWORD end = GetTickCount() + milliseconds;
+    while (int(end - GetTickCount()) > 0) {
+        Pump(form);
+        MsgWaitForMultipleObjectsEx(0, nullptr, 10, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+}
+
 }
 
 void FillSetupBenchRecord(e2e::SetupTree& tree, int rows)
@@ -75,5 +102,47 @@ void MeasureSetupRows(HWND host, volatile int32_t& flag, const std::string& skin
     std::printf("  GDI objects per row:       %.2f (%lu - %lu over %d rows); goal <= 3\n",
                 double(long(full.gdi) - long(none.gdi)) / rows, full.gdi, none.gdi, rows);
     std::printf("  USER objects per row:      %.2f\n", double(long(full.user) - long(none.user)) / rows);
+    std::fflush(stdout);
+}
+
+void MeasureSetupRelayout(HWND host, const std::string& skin)
+{
+    constexpr int Passes = 20;
+    e2e::SetupTree tree;
+    FillSetupBenchRecord(tree, 40);
+    dialogs::FrameContext frame(dialogs::ProfileOf("_InvokeSetupDialogue"), skin, skin, 0);
+    dialogs::TSetupDialogue dialog(host, frame, foundation::HostAddress(tree.Record()));
+    ui::Form& form = dialog.Form();
+    frame.LoadStrips(form);
+    dialog.BuildOwnStep(0, frame);
+    dialog.DlgDesign(dialog.SetupRecord);
+    form.Show();
+    PumpFor(form, 500);
+    const Counts first = Objects();
+
+    // The pass alone, and the pass with the loop step after it that frees the old rows and paints.
+    std::vector<double> passes, painted;
+    for (int i = 0; i < Passes; ++i) {
+        const LARGE_INTEGER start = bench::Now();
+        dialog.DlgDesign(dialog.SetupRecord);
+        passes.push_back(bench::Seconds(start, bench::Now()) * 1000);
+        Pump(form);
+        UpdateWindow(form.Handle());
+        painted.push_back(bench::Seconds(start, bench::Now()) * 1000);
+        PumpFor(form, 50);
+    }
+    PumpFor(form, 300);
+    const Counts after = Objects();
+    std::sort(passes.begin(), passes.end());
+    std::sort(painted.begin(), painted.end());
+
+    std::printf("setup dialog re-layout (8 pages x 4 lists x 40 rows, the pass run again in process)\n");
+    std::printf("  pass (%d):                 median %.2f ms, worst %.2f ms; goals <= 100 ms, <= 200 ms\n", Passes,
+                passes[passes.size() / 2], passes.back());
+    std::printf("  pass, rows freed, painted: median %.2f ms, worst %.2f ms\n", painted[painted.size() / 2],
+                painted.back());
+    std::printf("  GDI / USER objects:        %lu / %lu after the first pass, %lu / %lu after %d more; goal equal\n",
+                first.gdi, first.user, after.gdi, after.user, Passes);
+
     std::fflush(stdout);
 }

@@ -15,3 +15,7 @@ void FillSetupBenchRecord(e2e::SetupTree& tree, int rows);
 // Prints the GDI and USER objects per row of the setup dialog, run over host with the terminate
 // flag that the caller registered.
 void MeasureSetupRows(HWND host, volatile int32_t& flag, const std::string& skin);
+
+// Prints the time of one layout pass run again on the open dialog with the benchmark's record, and
+// the GDI and USER objects after those passes next to those after the first.
+void MeasureSetupRelayout(HWND host, const std::string& skin);

@@ -170,8 +170,11 @@ void Canvas::StretchDraw(const Rect& dest, const Graphic& graphic)
 
 void Canvas::CopyRect(const Rect& dest, Canvas& source, const Rect& sourceRect)
 {
-    RealizeFont();
-    RealizeBrush();
+    // A blit draws no text and fills nothing, so it makes no font or brush: it only takes the two
+    // colours that a monochrome source's pixels become.
+    SetTextColor(dc_, ColorToRgb(font_.TextColor()));
+    if (brush_.style == BrushStyle::Solid)
+        SetBkColor(dc_, ColorToRgb(brush_.color));
     StretchBlt(dc_, dest.left, dest.top, dest.Width(), dest.Height(), source.dc_, sourceRect.left,
                sourceRect.top, sourceRect.Width(), sourceRect.Height(), SRCCOPY);
     Changed();

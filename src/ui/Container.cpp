@@ -86,7 +86,11 @@ void Container::InvalidateArea(const Rect& area)
 {
     // A hidden window is painted whole when it shows; marking areas of it before costs a round
     // trip to the window system each, and a dialog's build makes hundreds.
-    if (!HandleAllocated() || Retired() || !IsWindowVisible(Handle()))
+    if (!HandleAllocated() || Retired())
+        return;
+    if (const Form* form = OwnerForm(); form && form->RepaintsHeld())
+        return;
+    if (!IsWindowVisible(Handle()))
         return;
     RECT r{area.left, area.top, area.right, area.bottom};
     InvalidateRect(Handle(), &r, FALSE);

@@ -144,6 +144,13 @@ void Form::DestroyControl(Control& control)
     retired_.push_back(std::move(owned));
 }
 
+void Form::ReleaseRepaints()
+{
+    if (--repaintHolds_ > 0 || !HandleAllocated() || !IsWindowVisible(Handle()))
+        return;
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 void Form::FreeRetired()
 {
     retired_.clear();

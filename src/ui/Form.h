@@ -82,6 +82,13 @@ public:
 
     MouseRouter& Router() { return router_; }
 
+    // While held, changes of the form's controls mark nothing for repainting; the last release
+    // marks the whole form and its windows at once. For passes that move or remake hundreds of
+    // controls, where each mark costs a round trip to the window system.
+    void HoldRepaints() { ++repaintHolds_; }
+    void ReleaseRepaints();
+    bool RepaintsHeld() const { return repaintHolds_ > 0; }
+
     // Keeps the first exception a handler raised; the dialog loop rethrows it.
     void KeepError(std::exception_ptr error);
     // Rethrows a kept exception (the form's own, else one that no form owned); called by the loop.
@@ -108,12 +115,25 @@ private:
     bool keyPreview_ = false;
     bool stayOnTop_ = false;
     bool tabNavigation_ = false;
+    int repaintHolds_ = 0;
     WinControl* activeControl_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<Control>> retired_;
     MouseRouter router_{*this};
     std::exception_ptr error_;
     std::shared_ptr<class WindowClass> windowClass_;
+};
+
+// Holds a form's repaints for its lifetime.
+class RepaintHold {
+public:
+    explicit RepaintHold(Form& form) : form_(form) { form_.HoldRepaints(); }
+    ~RepaintHold() { form_.ReleaseRepaints(); }
+    RepaintHold(const RepaintHold&) = delete;
+    RepaintHold& operator=(const RepaintHold&) = delete;
+
+private:
+    Form& form_;
 };
 
 }

@@ -148,6 +148,8 @@ void TSetupDialogue::DlgDesign(uintptr_t root)
         IntroPage->Show();
     }
     ui::ProcessMessages();
+    // The pass remakes every row; the dialog is marked for repainting once, at its end.
+    const ui::RepaintHold hold(*form_);
     BG->Canvas().CopyRect(TabColumnRect, TabColumnBitmap.Canvas(), TabColumnBitmapRect);
     LayOutBar(root);
     for (int page = 1; page <= core::SetupPageCount; ++page)
@@ -317,6 +319,9 @@ void TSetupDialogue::BuildRow(uintptr_t root, int page, int place, int32_t j)
     };
 
     auto madeLabel = std::make_unique<ui::Label>();
+    // Sized by its bounds from the start: measuring a caption asks the window system for a screen
+    // device context each time, and a pass makes a label for every row.
+    madeLabel->SetAutoSize(false);
     madeLabel->SetName("TextItem" + index);
     ui::Label& label = panel.Add(std::move(madeLabel));
     TextItems[size_t(page - 1)][size_t(slot)].push_back(&label);
@@ -324,7 +329,6 @@ void TSetupDialogue::BuildRow(uintptr_t root, int page, int place, int32_t j)
     label.SetLayout(ui::TextLayout::Center);
     label.SetWordWrap(false);
     label.SetTransparent(true);
-    label.SetAutoSize(false);
     label.SetShowAccelChar(true);
     label.SetBounds(picture.Left() + picture.Width() + 5, picture.Top(), panel.Width() - 27, 16);
     label.SetTag(j);
@@ -338,8 +342,11 @@ void TSetupDialogue::BuildRow(uintptr_t root, int page, int place, int32_t j)
     label.OnMouseMove = picture.OnMouseMove;
     try {
         const int32_t state = record.State(page, slot, j);
-        if (state == 2 || state == 3)
+        // The font's handle is made before the copy, so that every disabled row shares it.
+        if (state == 2 || state == 3) {
+            DisabledItemFont.Handle();
             label.SetFont(DisabledItemFont);
+        }
     } catch (...) {
         LogDesignFault(lines[1], head + "->ItemState[" + index + "] - incorrect index. Exception: \"" + CurrentFault() + "\".");
     }

@@ -10,6 +10,7 @@
 #include "ui/Error.h"
 #include "ui/MessagePump.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 #include "ui/Screen.h"
 #include "ui/Timer.h"
 
@@ -188,6 +189,54 @@ TEST(TimerTest, TicksThroughTheThreadsMessagesAndKeepsItsHandlersException)
     int stopped = ticks;
     uitest::Pump(60);
     EXPECT_EQ(ticks, stopped);
+}
+
+
+// Changes under a held form mark nothing; the last release marks the form and its child windows
+// whole, so nothing changed under the hold is left unpainted.
+TEST(FormTest, HeldRepaintsAreMarkedWholeAtTheLastRelease)
+{
+    uitest::HostWindow& host = uitest::HostWindow::Shared();
+    auto form = uitest::ShownForm(host, 200, 100);
+    ui::Panel& panel = form->Add(std::make_unique<ui::Panel>());
+    panel.SetBounds(100, 0, 100, 100);
+    ui::Label& onForm = form->Add(std::make_unique<ui::Label>());
+    onForm.SetBounds(5, 5, 40, 15);
+    ui::Label& onPanel = panel.Add(std::make_unique<ui::Label>());
+    onPanel.SetBounds(5, 5, 40, 15);
+    uitest::Pump(50);
+    const auto marked = [](HWND window) {
+        RECT area{};
+        return GetUpdateRect(window, &area, FALSE) ? area : RECT{};
+    };
+    ASSERT_EQ(marked(form->Handle()).right, 0);
+    ASSERT_EQ(marked(panel.Handle()).right, 0);
+
+    {
+        const ui::RepaintHold outer(*form);
+        {
+            const ui::RepaintHold inner(*form);
+            onForm.SetCaption("changed");
+            onPanel.SetBounds(10, 50, 60, 20);
+        }
+        EXPECT_TRUE(form->RepaintsHeld());
+        EXPECT_EQ(marked(form->Handle()).right, 0);
+        EXPECT_EQ(marked(panel.Handle()).right, 0);
+    }
+    EXPECT_FALSE(form->RepaintsHeld());
+    const RECT formArea = marked(form->Handle());
+    const RECT panelArea = marked(panel.Handle());
+    EXPECT_EQ(formArea.right, 200);
+    EXPECT_EQ(formArea.bottom, 100);
+    EXPECT_EQ(panelArea.right, 100);
+    EXPECT_EQ(panelArea.bottom, 100);
+
+    // Released, a change marks its own area again.
+    uitest::Pump(50);
+    onForm.SetCaption("again");
+    const RECT labelArea = marked(form->Handle());
+    EXPECT_GT(labelArea.bottom, 5);
+    EXPECT_LT(labelArea.bottom, 30);
 }
 
 }
