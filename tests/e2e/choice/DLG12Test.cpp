@@ -8,6 +8,7 @@
 #include "BadHostMemory.h"
 #include "DialogHarness.h"
 #include "HostLibrary.h"
+#include "MetafileFiles.h"
 #include "TestFiles.h"
 #include "WindowDriver.h"
 #include "fixtures/IcoFile.h"
@@ -326,44 +327,6 @@ constexpr COLORREF IcoColour = RGB(0, 160, 60);
 constexpr COLORREF WmfColour = RGB(160, 0, 60);
 constexpr COLORREF EmfColour = RGB(60, 0, 160);
 
-// A 60 x 60 enhanced metafile filled with the colour.
-void WriteEmfFile(const std::string& path, COLORREF colour)
-{
-    const RECT frame{0, 0, 60 * 2540 / 96, 60 * 2540 / 96};
-    HDC dc = CreateEnhMetaFileA(nullptr, path.c_str(), &frame, nullptr);
-    HBRUSH brush = CreateSolidBrush(colour);
-    const RECT all{0, 0, 60, 60};
-    FillRect(dc, &all, brush);
-    DeleteObject(brush);
-    DeleteEnhMetaFile(CloseEnhMetaFile(dc));
-}
-
-// A placeable Windows metafile of 60 x 60 pixels at 96 per inch filled with the colour.
-void WriteWmfFile(const std::string& path, COLORREF colour)
-{
-    HDC dc = CreateMetaFileA(nullptr);
-    SetMapMode(dc, MM_ANISOTROPIC);
-    SetWindowOrgEx(dc, 0, 0, nullptr);
-    SetWindowExtEx(dc, 60, 60, nullptr);
-    HBRUSH brush = CreateSolidBrush(colour);
-    HGDIOBJ old = SelectObject(dc, brush);
-    SelectObject(dc, GetStockObject(NULL_PEN));
-    Rectangle(dc, 0, 0, 61, 61);
-    SelectObject(dc, old);
-    DeleteObject(brush);
-    HMETAFILE metafile = CloseMetaFile(dc);
-    std::string body(GetMetaFileBitsEx(metafile, 0, nullptr), '\0');
-    GetMetaFileBitsEx(metafile, UINT(body.size()), body.data());
-    DeleteMetaFile(metafile);
-    const uint16_t head[10] = {0xCDD7, 0x9AC6, 0, 0, 0, 60, 60, 96, 0, 0};
-    uint16_t sum = 0;
-    for (uint16_t word : head)
-        sum ^= word;
-    std::string bytes(reinterpret_cast<const char*>(head), 20);
-    bytes.append(reinterpret_cast<const char*>(&sum), 2);
-    WriteWholeFile(path, bytes + body);
-}
-
 TEST_F(IconListTest, IconsComeFromFilesOfEveryKindAndFailuresAreLogged)
 {
     const fixtures::Bytes ico32 = fixtures::IcoFile(32, [](int, int) {
@@ -371,8 +334,8 @@ TEST_F(IconListTest, IconsComeFromFilesOfEveryKindAndFailuresAreLogged)
                GetBValue(IcoColour);
     });
     WriteWholeFile(skin.File("a.ico"), std::string(ico32.begin(), ico32.end()));
-    WriteWmfFile(skin.File("b.wmf"), WmfColour);
-    WriteEmfFile(skin.File("c.EMF"), EmfColour);
+    WriteWmf(skin.File("b.wmf"), 60, 60, WmfColour);
+    WriteEmf(skin.File("c.EMF"), 60, 60, EmfColour);
     const std::string ico = skin.File("a.ico"), wmf = skin.File("b.wmf"), emf = skin.File("c.EMF");
     const struct {
         std::string path;

@@ -4,6 +4,7 @@
 
 #include "DialogHarness.h"
 #include "HostLibrary.h"
+#include "MetafileFiles.h"
 #include "ObjectCounts.h"
 #include "TestFiles.h"
 #include "fixtures/IcoFile.h"
@@ -45,8 +46,7 @@ TEST(Reliability, ThousandCallsOfTheTownChooserIconShowAndCheckBoxListGiveBackEv
     // The icon show's icons: a bitmap, an icon with its mask and a metafile, each a system object.
     const fixtures::Bytes ico = fixtures::IcoFile(32, [](int x, int y) { return 0xFF000000u | uint32_t(x * 8 + y); });
     e2e::WriteWholeFile(skin.File("icon.ico"), std::string(ico.begin(), ico.end()));
-    const RECT frame{0, 0, 1000, 1000};
-    DeleteEnhMetaFile(CloseEnhMetaFile(CreateEnhMetaFileA(nullptr, skin.File("icon.emf").c_str(), &frame, nullptr)));
+    e2e::WriteEmf(skin.File("icon.emf"), 38, 38, RGB(40, 90, 160));
     const std::string icon = skin.File("icon.ico"), metafile = skin.File("icon.emf");
     const char* const pics[] = {picture.c_str(), icon.c_str(), metafile.c_str(), nullptr};
     const CurseShow curseShow{pics, strings, strings};

@@ -7,6 +7,8 @@
 
 #include "PictureFiles.h"
 #include "UiTestSupport.h"
+#include "e2e/MetafileFiles.h"
+#include "fixtures/IcoFile.h"
 #include "ui/Bitmap.h"
 #include "ui/Error.h"
 #include "ui/GifImage.h"
@@ -66,65 +68,14 @@ TEST_F(PictureFileTest, LoadsBmpJpegAndGifByTheirExtension)
     EXPECT_EQ(shot.Pixel(2, 1), RGB(255, 0, 0));
 }
 
-// A 16 x 16 icon of one colour, 32 bits per pixel with an all-opaque mask.
-std::string IconFile(COLORREF colour)
-{
-    std::string file;
-    const auto put16 = [&](uint16_t v) { file.append(reinterpret_cast<const char*>(&v), 2); };
-    const auto put32 = [&](uint32_t v) { file.append(reinterpret_cast<const char*>(&v), 4); };
-    const uint32_t pixels = 16 * 16 * 4;
-    const uint32_t mask = 16 * 4;
-    put16(0), put16(1), put16(1);                                     // icon file, one image
-    file += std::string{16, 16, 0, 0}, put16(1), put16(32);           // 16 x 16, planes, bits
-    put32(40 + pixels + mask), put32(22);                             // size and place of the image
-    put32(40), put32(16), put32(32), put16(1), put16(32);             // header: height of both masks
-    put32(0), put32(pixels + mask), put32(0), put32(0), put32(0), put32(0);
-    for (uint32_t i = 0; i < 16 * 16; ++i)
-        put32(0xFF000000u | GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour));
-    file += std::string(mask, '\0');
-    return file;
-}
-
-// Fills its whole frame with one colour.
-void PaintMetafile(HDC dc, int width, int height, COLORREF colour)
-{
-    const HBRUSH brush = CreateSolidBrush(colour);
-    const RECT all{0, 0, width, height};
-    FillRect(dc, &all, brush);
-    DeleteObject(brush);
-}
-
-// A Windows metafile behind the header that gives its frame, width x height at 96 units per inch.
-std::string PlaceableMetafile(int width, int height, COLORREF colour)
-{
-    const HDC dc = CreateMetaFileA(nullptr);
-    SetWindowExtEx(dc, width, height, nullptr);
-    PaintMetafile(dc, width, height, colour);
-    const HMETAFILE metafile = CloseMetaFile(dc);
-    std::string bits(GetMetaFileBitsEx(metafile, 0, nullptr), '\0');
-    GetMetaFileBitsEx(metafile, UINT(bits.size()), bits.data());
-    DeleteMetaFile(metafile);
-    const uint16_t header[11] = {0xCDD7, 0x9AC6, 0, 0, 0, uint16_t(width), uint16_t(height), 96, 0, 0, 0};
-    uint16_t checksum = 0;
-    for (int i = 0; i < 10; ++i)
-        checksum ^= header[i];
-    std::string file(reinterpret_cast<const char*>(header), sizeof header);
-    file.replace(20, 2, reinterpret_cast<const char*>(&checksum), 2);
-    return file + bits;
-}
-
 // Icons and both kinds of metafile load through the system's own readers, by their extension, and
 // paint what they hold.
 TEST_F(PictureFileTest, LoadsIconsAndMetafilesByTheirExtension)
 {
-    folder.Write("a.Ico", IconFile(RGB(255, 0, 0)));
-    folder.Write("a.wmf", PlaceableMetafile(40, 20, RGB(0, 0, 255)));
-    {
-        const RECT frame{0, 0, 40 * 2540 / 96, 20 * 2540 / 96};  // 0.01 mm
-        const HDC dc = CreateEnhMetaFileA(nullptr, folder.Path("a.EMF").c_str(), &frame, nullptr);
-        PaintMetafile(dc, 40, 20, RGB(0, 255, 0));
-        DeleteEnhMetaFile(CloseEnhMetaFile(dc));
-    }
+    const fixtures::Bytes icon = fixtures::IcoFile(16, [](int, int) { return 0xFFFF0000u; });
+    folder.Write("a.Ico", std::string(icon.begin(), icon.end()));
+    e2e::WriteWmf(folder.Path("a.wmf"), 40, 20, RGB(0, 0, 255));
+    e2e::WriteEmf(folder.Path("a.EMF"), 40, 20, RGB(0, 255, 0));
     const struct {
         const char* name;
         int width, height;
