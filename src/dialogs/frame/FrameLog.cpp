@@ -1,8 +1,6 @@
 #include "dialogs/frame/FrameLog.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "core/DeferredLog.h"
@@ -70,10 +68,8 @@ void FrameLog::FlushDeferred(int32_t maxLines)
     const std::vector<std::string> entries = std::exchange(deferred_, {});
     if (entries.empty() || !enabled_)
         return;
-    std::optional<std::string> existing;
-    if (std::ifstream in{logPath_, std::ios::binary})
-        existing.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    else if (foundation::FileExists(logPath_))
+    const std::optional<std::string> existing = ReadLogFile(logPath_);
+    if (!existing && foundation::FileExists(logPath_))
         return;  // a log that cannot be read now is kept rather than replaced by the entries alone
     ReplaceLogFile(logPath_, core::FlushDeferredLog(existing, entries, maxLines));
 }

@@ -16,13 +16,19 @@ void TrimLogFile(const std::string& path, int32_t keep)
 {
     if (keep < 0)
         return;
+    const std::optional<std::string> log = ReadLogFile(path);
+    if (!log)
+        return;
+    if (const auto trimmed = core::TrimLog(*log, keep))
+        ReplaceLogFile(path, *trimmed);
+}
+
+std::optional<std::string> ReadLogFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return;
-    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    if (const auto trimmed = core::TrimLog(log, keep))
-        ReplaceLogFile(path, *trimmed);
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void ReplaceLogFile(const std::string& path, const std::string& text)
