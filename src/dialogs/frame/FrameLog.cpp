@@ -59,8 +59,15 @@ void FrameLog::WriteText(const std::string& text) const
 void FrameLog::Defer(int line, const std::string& body) const
 {
     // The version is read anew for every entry, as the log's own lines do.
-    deferred_.push_back("[" + foundation::LocalDateTimeText() + ", " + foundation::GetDllVersion() + "] " +
-                        Head(line) + body);
+    // Appended piece by piece: one chain of + here sets off a false overlap warning of the compiler.
+    std::string entry = "[";
+    entry += foundation::LocalDateTimeText();
+    entry += ", ";
+    entry += foundation::GetDllVersion();
+    entry += "] ";
+    entry += Head(line);
+    entry += body;
+    deferred_.push_back(std::move(entry));
 }
 
 void FrameLog::FlushDeferred(int32_t maxLines)
