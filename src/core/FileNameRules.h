@@ -61,9 +61,16 @@ struct CleanedName {
 };
 CleanedName CleanTypedName(std::string_view text, size_t caret);
 
+// Whether the system takes one part of a path for a device (CON, PRN, AUX, NUL, COM0..COM9,
+// LPT0..LPT9, CONIN$, CONOUT$ in any letter case), with or without an extension and trailing blanks
+// or dots: such a name opens the device wherever its folder is.
+bool NamesDevice(std::string_view part);
+
 // Whether OK may take the name. Never empty, never with ":", "<", ">", "|" or control characters
-// (their join is no path in the folder); without folder browsing also never with "\" nor made of
-// dots only, so a typed name cannot leave the listed folder.
+// (their join is no path in the folder), no part of it a device, and its last part never ending in
+// a dot, a blank or "\" (the system drops trailing dots and blanks, so such a name resolves to
+// another file or to the folder itself). Without folder browsing also never with "\", so a typed
+// name cannot leave the listed folder.
 bool NameAcceptable(std::string_view name, bool foldersBrowsable);
 
 // The folder and a name with one "\" between them.
