@@ -43,7 +43,8 @@ std::vector<std::string> MaskPatterns(std::string_view mask);
 
 // From the last "." behind the last "\" or ":" to the end, the dot included; "" when none.
 std::string ExtractFileExt(std::string_view path);
-// The same in upper case (".AVI").
+// ExtractFileExt in upper case: what the dialogs compare with ".AVI" to tell a clip from a
+// picture. Unlike the picture reader's rule (ui::UpperPictureExt) a "/" does not end the folder.
 std::string UpperFileExt(std::string_view path);
 // The text after the last "\" or ":".
 std::string ExtractFileName(std::string_view path);
