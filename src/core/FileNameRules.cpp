@@ -142,6 +142,23 @@ CleanedName CleanTypedName(std::string_view text, size_t caret)
     return cleaned;
 }
 
+bool NamesDevice(std::string_view part)
+{
+    static constexpr std::string_view Devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    // The system looks at the text before the first dot, trailing blanks dropped.
+    std::string_view base = part.substr(0, part.find('.'));
+    base = base.substr(0, base.find_last_not_of(' ') + 1);
+    const auto sameLetters = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+               });
+    };
+    if (std::any_of(std::begin(Devices), std::end(Devices), [&](std::string_view device) { return sameLetters(base, device); }))
+        return true;
+    return base.size() == 4 && (sameLetters(base.substr(0, 3), "COM") || sameLetters(base.substr(0, 3), "LPT")) &&
+           std::isdigit(static_cast<unsigned char>(base[3]));
+}
+
 bool NameAcceptable(std::string_view name, bool foldersBrowsable)
 {
     if (name.empty())
@@ -150,9 +167,17 @@ bool NameAcceptable(std::string_view name, bool foldersBrowsable)
         if (static_cast<unsigned char>(c) < 0x20 || c == ':' || c == '<' || c == '>' || c == '|')
             return false;
     }
-    if (foldersBrowsable)
-        return true;
-    return name.find('\\') == std::string_view::npos && name.find_first_not_of('.') != std::string_view::npos;
+    if (!foldersBrowsable && name.find('\\') != std::string_view::npos)
+        return false;
+    for (size_t at = 0;;) {
+        const size_t end = name.find('\\', at);
+        const std::string_view part = name.substr(at, end == std::string_view::npos ? end : end - at);
+        if (NamesDevice(part))
+            return false;
+        if (end == std::string_view::npos)
+            return !part.empty() && part.back() != '.' && part.back() != ' ';
+        at = end + 1;
+    }
 }
 
 std::string JoinFolderAndName(std::string_view folder, std::string_view name)

@@ -43,7 +43,8 @@ std::vector<std::string> MaskPatterns(std::string_view mask);
 
 // From the last "." behind the last "\" or ":" to the end, the dot included; "" when none.
 std::string ExtractFileExt(std::string_view path);
-// The same in upper case (".AVI").
+// ExtractFileExt in upper case: what the dialogs compare with ".AVI" to tell a clip from a
+// picture. Unlike the picture reader's rule (ui::UpperPictureExt) a "/" does not end the folder.
 std::string UpperFileExt(std::string_view path);
 // The text after the last "\" or ":".
 std::string ExtractFileName(std::string_view path);
@@ -61,9 +62,16 @@ struct CleanedName {
 };
 CleanedName CleanTypedName(std::string_view text, size_t caret);
 
+// Whether the system takes one part of a path for a device (CON, PRN, AUX, NUL, COM0..COM9,
+// LPT0..LPT9, CONIN$, CONOUT$ in any letter case), with or without an extension and trailing blanks
+// or dots: such a name opens the device wherever its folder is.
+bool NamesDevice(std::string_view part);
+
 // Whether OK may take the name. Never empty, never with ":", "<", ">", "|" or control characters
-// (their join is no path in the folder); without folder browsing also never with "\" nor made of
-// dots only, so a typed name cannot leave the listed folder.
+// (their join is no path in the folder), no part of it a device, and its last part never ending in
+// a dot, a blank or "\" (the system drops trailing dots and blanks, so such a name resolves to
+// another file or to the folder itself). Without folder browsing also never with "\", so a typed
+// name cannot leave the listed folder.
 bool NameAcceptable(std::string_view name, bool foldersBrowsable);
 
 // The folder and a name with one "\" between them.

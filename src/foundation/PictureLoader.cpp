@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 #include "core/ArchiveSpec.h"
@@ -14,24 +13,10 @@ namespace foundation {
 
 namespace {
 
-// The file name's text from its last dot on, in upper case; the folder part does not count.
-std::string UpperExtensionOf(const std::string& path)
-{
-    const size_t separator = path.find_last_of("\\/:");
-    const size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
-    const size_t dot = path.rfind('.');
-    if (dot == std::string::npos || dot < nameStart)
-        return {};
-    std::string extension = path.substr(dot);
-    for (char& c : extension)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return extension;
-}
-
 bool IsPictureFile(const std::string& path)
 {
     static constexpr std::array<std::string_view, 4> Extensions{".BMP", ".GIF", ".JPG", ".JPEG"};
-    const std::string extension = UpperExtensionOf(path);
+    const std::string extension = ui::UpperPictureExt(path);
     return std::find(Extensions.begin(), Extensions.end(), extension) != Extensions.end();
 }
 

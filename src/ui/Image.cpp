@@ -15,20 +15,16 @@
 
 namespace ui {
 
-namespace {
-
-std::string UpperExtension(const std::string& path)
+std::string UpperPictureExt(const std::string& path)
 {
-    size_t name = path.find_last_of("\\/:");
-    size_t dot = path.find_last_of('.');
+    const size_t name = path.find_last_of("\\/:");
+    const size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || (name != std::string::npos && dot < name))
         return {};
     std::string extension = path.substr(dot);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return char(std::toupper(c)); });
     return extension;
-}
-
 }
 
 Image::Image() = default;
@@ -57,7 +53,7 @@ void Image::SetPicture(std::unique_ptr<Graphic> picture)
 
 void Image::LoadFromFile(const std::string& path)
 {
-    std::string extension = UpperExtension(path);
+    const std::string extension = UpperPictureExt(path);
     if (extension == ".BMP") {
         auto bitmap = std::make_unique<Bitmap>();
         bitmap->LoadFromFile(path);

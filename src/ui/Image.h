@@ -11,6 +11,10 @@ class Bitmap;
 class Canvas;
 class Timer;
 
+// The extension that chooses a picture file's reader, in upper case: from the last "." of the
+// file's name to the end ("\\", "/" and ":" all end the folder part); "" when the name has none.
+std::string UpperPictureExt(const std::string& path);
+
 // A windowless picture control: a bitmap or a GIF (an animated one animates on a timer of the
 // form's thread). Transparent shows the picture's transparent colour as holes; AutoSize gives the
 // control the picture's size whenever the picture changes.

@@ -142,9 +142,10 @@ TEST(FileName, AcceptedNamesStayInTheFolderWithoutBrowsing)
         {"a.sav", true, true},
         {"", false, false},
         {"sub\\a.sav", true, false},
-        {"..", true, false},
-        {"...", true, false},
+        {"..", false, false},  // the folder above, not a file
+        {"...", false, false},
         {"..\\x", true, false},
+        {"sub\\", false, false},  // a folder, not a file
         {".hidden", true, true},
         {"C:\\x", false, false},
         {"a<b", false, false},
@@ -156,6 +157,38 @@ TEST(FileName, AcceptedNamesStayInTheFolderWithoutBrowsing)
         EXPECT_EQ(NameAcceptable(c.name, true), c.withFolders) << c.name;
         EXPECT_EQ(NameAcceptable(c.name, false), c.withoutFolders) << c.name;
     }
+}
+
+// The system opens a device for these names in any folder, and drops trailing dots and blanks
+// (". " is the folder itself, "a.sav." another file): refused with and without browsing.
+TEST(FileName, DeviceNamesAndTrailingDotsOrBlanksAreRefused)
+{
+    const struct {
+        const char* name;
+        bool device;  // of the name as one part
+    } refused[] = {
+        {"CON", true}, {"con", true}, {"Prn", true}, {"aux", true}, {"NUL", true}, {"nul.sav", true},
+        {"COM0", true}, {"com9.txt", true}, {"LPT1", true}, {"lpt0.a.b", true}, {"CONIN$", true},
+        {"conout$.sav", true}, {"CON .sav", true}, {"nul  ", true}, {"aux. .", true}, {"CON.", true},
+        {". ", false}, {".. ", false}, {"a.sav.", false}, {"a.sav ", false}, {"a . ", false}, {" ", false},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(NamesDevice(c.name), c.device) << '"' << c.name << '"';
+        EXPECT_FALSE(NameAcceptable(c.name, false)) << '"' << c.name << '"';
+        EXPECT_FALSE(NameAcceptable(c.name, true)) << '"' << c.name << '"';
+    }
+    // A device is a device in a sub-folder too.
+    EXPECT_FALSE(NameAcceptable("sub\\CON.sav", true));
+    EXPECT_FALSE(NameAcceptable("nul\\a.sav", true));
+
+    const char* const kept[] = {"CONSOLE", "con1", "COM", "COM10", "LPT", "xnul", "com1x.sav", "CONIN",
+                                "CONOUT$x", ".con", "a b.sav", " a.sav", "a.b.c", "sub.d\\a.sav"};
+    for (const char* name : kept) {
+        EXPECT_FALSE(NamesDevice(name)) << '"' << name << '"';
+        EXPECT_TRUE(NameAcceptable(name, true)) << '"' << name << '"';
+    }
+    EXPECT_TRUE(NameAcceptable("a b.sav", false));
+    EXPECT_TRUE(NameAcceptable(" a.sav", false));
 }
 
 TEST(FileName, JoinPutsOneBackslash)

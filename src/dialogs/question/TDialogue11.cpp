@@ -334,7 +334,8 @@ void TDialogue11::ApplyRecord(FrameContext& frame)
         ResultFlags |= NoMask;
         RecordInvalid = true;
     } else {
-        for (const core::FileFilter& filter : core::ParseFilterText(mask))
+        Filters = core::ParseFilterText(mask);
+        for (const core::FileFilter& filter : Filters)
             FilterComboBox1->AddItem(filter.description);
         if (FilterComboBox1->Count() > 0)
             FilterComboBox1->SetItemIndex(0);
@@ -384,14 +385,14 @@ void TDialogue11::ApplyRecord(FrameContext& frame)
         frame.EndWithoutShowing();
 }
 
+// The host may change or free its record while the window is open: the mask is the box's own.
 std::string TDialogue11::FilterMask()
 {
-    const auto filters = core::ParseFilterText(RecordReader(record_).TextAt(offsetof(ChooseFile, FileMask)));
-    if (filters.empty())
+    if (Filters.empty())
         return "*.*";
     if (FilterComboBox1->ItemIndex() < 0)
         FilterComboBox1->SetItemIndex(FilterComboBox1->Count() - 1);
-    return filters[size_t(std::clamp(FilterComboBox1->ItemIndex(), 0, int(filters.size()) - 1))].mask;
+    return Filters[size_t(std::clamp(FilterComboBox1->ItemIndex(), 0, int(Filters.size()) - 1))].mask;
 }
 
 int TDialogue11::TextWidth(const ui::Control& control, const std::string& text) const
@@ -416,6 +417,19 @@ void TDialogue11::FillFileList()
 bool TDialogue11::NameAcceptable(const std::string& name) const
 {
     return core::NameAcceptable(name, (FileTypes & FoldersBit) != 0);
+}
+
+// Whether OK takes the name once the chosen filter's extension rule has run on it ("save1." under
+// "*.sav" becomes "save1.sav"; "CON" becomes the device name "CON.sav").
+bool TDialogue11::OkTakes(const std::string& name)
+{
+    return !name.empty() && NameAcceptable(core::ApplyExtensionRule(name, FilterMask()));
+}
+
+void TDialogue11::SetOkEnabled(bool enabled)
+{
+    PaintStripCell(*Button1, frame_.Strip(0), enabled ? StripCell::Normal : StripCell::Disabled);
+    Button1->SetEnabled(enabled);
 }
 
 // Between OK's normal cell and the queue: the chosen filter's extension.
@@ -522,9 +536,8 @@ void TDialogue11::FileEditChange(ui::Component&)
         FileEdit->SetSelStart(int(cleaned.caret));
     }
     cleaning_ = false;
-    if (!NameAcceptable(cleaned.text)) {
-        PaintStripCell(*Button1, frame_.Strip(0), StripCell::Disabled);
-        Button1->SetEnabled(false);
+    if (!OkTakes(cleaned.text)) {
+        SetOkEnabled(false);
         return;
     }
     int match = -1;
@@ -532,8 +545,7 @@ void TDialogue11::FileEditChange(ui::Component&)
         if (_stricmp(FileListBox->Item(i).c_str(), cleaned.text.c_str()) == 0)
             match = i;
     FileListBox->SetItemIndex(match);
-    PaintStripCell(*Button1, frame_.Strip(0), StripCell::Normal);
-    Button1->SetEnabled(true);
+    SetOkEnabled(true);
 }
 
 void TDialogue11::FileEditContextPopup(ui::Control&, ui::Point, bool& handled)
@@ -606,6 +618,8 @@ void TDialogue11::FilterComboBox1Change(ui::Component&)
     if (!filterArmed_)
         return;
     FillFileList();
+    // Another extension may make the typed name one that OK takes, or one it refuses.
+    SetOkEnabled(OkTakes(FileEdit->Text()));
     ui::ProcessMessages();
     frame_.Click();
 }

@@ -8,6 +8,7 @@
 
 #include "VudoVez1.h"
 #include "core/FailureReport.h"
+#include "core/FileNameRules.h"
 #include "dialogs/frame/FramedDialog.h"
 #include "ui/Bitmap.h"
 #include "ui/Events.h"
@@ -71,6 +72,8 @@ private:
     void OkAction();
     void ClearHint();
     bool NameAcceptable(const std::string& name) const;
+    bool OkTakes(const std::string& name);
+    void SetOkEnabled(bool enabled);
     std::string FilterMask();
     int TextWidth(const ui::Control& control, const std::string& text) const;
 
@@ -85,6 +88,8 @@ private:
     std::string CurrentDir;
     std::string ListCountText;
     std::string ItemKinds;
+    // The filter box's filters, read from the host's FileMask once at entry.
+    std::vector<core::FileFilter> Filters;
     int32_t panelBorder_ = 0x4EC5DA;
     int32_t descriptionBorder_ = 0x4EC5DA;
     bool descriptionGiven_ = false;

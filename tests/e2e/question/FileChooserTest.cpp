@@ -355,6 +355,81 @@ TEST_F(FileChooserTest, NamesThatLeaveTheFolderAreRefusedWithoutFolderBrowsing)
     }
 }
 
+// Names the system takes for a device or for another name (trailing dots and blanks dropped) are
+// refused with and without folder browsing: OK shows its disabled cell, and neither Enter nor a
+// click on it ends the dialog.
+TEST_F(FileChooserTest, DeviceNamesAndNamesEndingInADotOrBlankAreRefused)
+{
+    constexpr COLORREF DisabledCell = RGB(30, 30, 200);
+    const struct {
+        const char* typed;
+        const char* mask;
+        const char* chosen;  // null: refused
+    } cases[] = {
+        {"CON", Filters, nullptr},  // the rule would make it CON.sav
+        {"nul.sav", Filters, nullptr},
+        {"Lpt1 .txt", "All|*.*", nullptr},
+        {"conout$", "All|*.*", nullptr},
+        {". ", "All|*.*", nullptr},
+        {"a.sav.", "All|*.*", nullptr},
+        {"save1.", Filters, "save1.sav"},  // the rule mends the trailing dot: taken
+    };
+    for (const int32_t fileTypes : {0x20, 0x30}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + " with FileTypes " + std::to_string(fileTypes));
+            std::vector<char> buffer = Buffer(300, "x");
+            ChooseFile record = Record(buffer, 260, fileTypes);
+            record.FileMask = c.mask;
+            const int32_t result = Open(record, [&](HWND dialog) {
+                Settle();
+                SendMessageA(Descendant(dialog, "Edit"), WM_SETTEXT, 0, LPARAM(c.typed));
+                Settle();
+                if (!c.chosen) {
+                    EXPECT_EQ(Snapshot(dialog).At(129 + 32, 380 + 15), DisabledCell);
+                }
+                Key(dialog, VK_RETURN);
+                Settle();
+                if (IsWindowVisible(dialog)) {
+                    PostClick(dialog, 129 + 32, 380 + 15);
+                    Settle();
+                }
+                if (IsWindowVisible(dialog))
+                    Key(dialog, VK_ESCAPE);
+            });
+            EXPECT_EQ(result, c.chosen ? 0 : 0x01);
+            EXPECT_EQ(std::string(buffer.data()), c.chosen ? game.folder.File(c.chosen) : "");
+        }
+    }
+}
+
+// The filter box keeps the filters it was given: a host that rewrites its mask text while the
+// window is open changes neither the list nor the extension that OK adds.
+TEST_F(FileChooserTest, FiltersStayAsGivenWhenTheHostRewritesItsMask)
+{
+    char mask[] = "Saved games|*.sav|All files|*.*";
+    std::vector<char> buffer = Buffer(300);
+    ChooseFile record = Record(buffer, 260, 0x20);
+    record.FileMask = mask;
+    const int32_t result = Open(record, [&](HWND dialog) {
+        Settle();
+        std::strcpy(mask, "Text notes|*.txt|Text|*.txt");
+        // The first filter chosen again, as a user picks it: the list is refilled.
+        const HWND filter = Combo(dialog, 1);
+        SendMessageA(filter, CB_SETCURSEL, 0, 0);
+        PostMessageA(GetParent(filter), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(filter), CBN_SELCHANGE), LPARAM(filter));
+        Settle();
+        EXPECT_EQ(ListEntries(Descendant(dialog, "ListBox")), (std::vector<std::string>{"A.SAV", "b.sav"}));
+        char shown[64] = "";
+        SendMessageA(filter, CB_GETLBTEXT, 1, LPARAM(shown));
+        EXPECT_STREQ(shown, "All files");
+        SendMessageA(Descendant(dialog, "Edit"), WM_SETTEXT, 0, LPARAM("new"));
+        Settle();
+        Key(dialog, VK_RETURN);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(std::string(buffer.data()), game.folder.File("new.sav"));
+}
+
 TEST_F(FileChooserTest, ClickPutsAFileNameAndDoubleClickEntersAFolder)
 {
     std::vector<char> buffer = Buffer(300);

@@ -307,6 +307,11 @@ TEST_F(LoadImageTest, PictureFilesLoadByTheirExtension)
     EXPECT_EQ(foundation::LoadImageA(folder.Path("p.png"), *image, reader, false), "");
     EXPECT_FALSE(image->Visible());
     EXPECT_TRUE(image->AutoSize());
+    // A picture in a folder named like one, reached with "/": the file's own name has no extension.
+    CreateDirectoryA(folder.Path("x.bmp").c_str(), nullptr);
+    folder.Write("x.bmp\\e", uitest::BmpFile(5, 4, blue));
+    EXPECT_EQ(foundation::LoadImageA(folder.Path("x.bmp") + "/e", *image, reader, false), "");
+    EXPECT_FALSE(image->Visible());
     // A damaged file raises to the caller.
     folder.Write("bad.bmp", "not a bitmap");
     EXPECT_THROW(foundation::LoadImageA(folder.Path("bad.bmp"), *image, reader, false), ui::Error);

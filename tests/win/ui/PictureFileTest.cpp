@@ -101,6 +101,23 @@ TEST_F(PictureFileTest, LoadsIconsAndMetafilesByTheirExtension)
     }
 }
 
+// One rule for the control and the picture loader: the last dot of the file's name, where a "/"
+// ends the folder part as a "\\" or ":" does.
+TEST(PictureFileExt, IsTheFileNamesLastDotOnInUpperCase)
+{
+    const struct {
+        const char* path;
+        const char* extension;
+    } cases[] = {
+        {"a.Bmp", ".BMP"},          {"C:\\p\\d.avi.jpeg", ".JPEG"}, {"dir/a.gif", ".GIF"},
+        {"C:x.Jpg", ".JPG"},        {"x.bmp/e", ""},                {"x.bmp\\e", ""},
+        {"C:\\a.b:c", ""},          {"noext", ""},                  {"", ""},
+        {"trailing.", "."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::UpperPictureExt(c.path), c.extension) << c.path;
+}
+
 TEST_F(PictureFileTest, DamagedOrUnknownFilesRaiseAndLeaveThePicture)
 {
     folder.Write("good.bmp", uitest::BmpFile(2, 2, LeftRedRightBlue));
