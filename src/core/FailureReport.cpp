@@ -81,7 +81,25 @@ std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure&
                                 const std::vector<ReportValue>& arguments,
                                 const std::optional<RecordDump>& dump) const
 {
-    return Full(status, failure, parentWindow, arguments, dump ? DumpText(*dump) : std::string());
+    return Full(status, failure, parentWindow, arguments, DumpText(dump));
+}
+
+std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure& failure, uintptr_t parentWindow,
+                                const std::vector<ReportValue>& arguments,
+                                const std::function<std::string()>& dumpText) const
+{
+    std::string dump;
+    try {
+        dump = dumpText();
+    } catch (...) {
+        dump = ",\r\nThe record could not be dumped: \"" + CaughtFailure::Current().message + '"';
+    }
+    return Full(status, failure, parentWindow, arguments, dump);
+}
+
+std::string FailureReport::DumpText(const std::optional<RecordDump>& dump) const
+{
+    return dump ? RecordText(*dump) : std::string();
 }
 
 std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure& failure, uintptr_t parentWindow,
@@ -106,7 +124,7 @@ std::string FailureReport::Full(const MemoryStatus& status, const CaughtFailure&
     return text + "\r\n" + ClosingLine();
 }
 
-std::string FailureReport::DumpText(const RecordDump& dump) const
+std::string FailureReport::RecordText(const RecordDump& dump) const
 {
     std::string text;
     const bool opened = dump.shape == DumpShape::Record || dump.shape == DumpShape::Walks;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,13 @@ public:
     // The same with a dump that its dialog wrote itself (a record tree), placed after the arguments.
     std::string Full(const MemoryStatus& status, const CaughtFailure& failure, uintptr_t parentWindow,
                      const std::vector<ReportValue>& arguments, std::string_view dumpText) const;
+    // The same with a dump written only now by dumpText(); when writing it fails (memory runs out
+    // before a dump of a runaway record is whole, say), the report still holds all the rest, with
+    // a line naming that failure in the dump's place.
+    std::string Full(const MemoryStatus& status, const CaughtFailure& failure, uintptr_t parentWindow,
+                     const std::vector<ReportValue>& arguments, const std::function<std::string()>& dumpText) const;
+    // A record's dump as Full places it; none gives an empty text.
+    std::string DumpText(const std::optional<RecordDump>& dump) const;
     // Dialogs whose report holds only the message and its help-context number.
     std::string Short(const CaughtFailure& failure) const;
     // Handlers around host callbacks; callee is the call's text up to its "=".
@@ -78,7 +86,7 @@ public:
                          const std::vector<ReportValue>& arguments) const;
 
 private:
-    std::string DumpText(const RecordDump& dump) const;
+    std::string RecordText(const RecordDump& dump) const;
     std::string ExceptionLine(const CaughtFailure& failure) const;
     std::string ClosingLine() const;
     void AppendGuarded(std::string& text, const ReportValue& value) const;

@@ -56,29 +56,44 @@ ReportValue ReportValue::Note(std::string text)
     return ReportValue(std::move(text), ReportKind::Text, Source::Note, 0, 0);
 }
 
+uintptr_t ReportValue::Raw(const HostMemory& memory) const
+{
+    if (source_ != Source::Field && source_ != Source::Indirect)
+        return value_;
+    uintptr_t base = value_;
+    intptr_t offset = offset_;
+    if (source_ == Source::Indirect) {
+        base = memory.ReadPointer(value_, offset_);
+        offset = fieldOffset_;
+    }
+    switch (kind_) {
+    case ReportKind::Address:
+    case ReportKind::Text:
+    case ReportKind::BoundedText:
+    case ReportKind::Element: return memory.ReadPointer(base, offset);
+    case ReportKind::Number: return memory.Read32(base, offset);
+    case ReportKind::ByteSwitch: return memory.Read8(base, offset);
+    }
+    return 0;
+}
+
+bool ReportValue::FieldReadable(const HostMemory& memory) const
+{
+    try {
+        Raw(memory);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 std::string ReportValue::Format(const HostMemory& memory) const
 {
     if (source_ == Source::Note)
         return name_;
     if (kind_ == ReportKind::BoundedText)
         return FormatBoundedText(memory);
-    uintptr_t raw = value_;
-    if (source_ == Source::Field || source_ == Source::Indirect) {
-        uintptr_t base = value_;
-        intptr_t offset = offset_;
-        if (source_ == Source::Indirect) {
-            base = memory.ReadPointer(value_, offset_);
-            offset = fieldOffset_;
-        }
-        switch (kind_) {
-        case ReportKind::Address:
-        case ReportKind::Text:
-        case ReportKind::Element: raw = memory.ReadPointer(base, offset); break;
-        case ReportKind::Number: raw = memory.Read32(base, offset); break;
-        case ReportKind::ByteSwitch: raw = memory.Read8(base, offset); break;
-        case ReportKind::BoundedText: break;
-        }
-    }
+    const uintptr_t raw = Raw(memory);
     switch (kind_) {
     case ReportKind::Address: return HexAddress(raw);
     case ReportKind::Text: return '"' + memory.ReadTextOrEmpty(raw) + '"';
@@ -99,21 +114,39 @@ std::vector<ReportValue> RecordFields(std::span<const RecordField> table, uintpt
     return values;
 }
 
+std::string ListCutNote(const std::string& label, int32_t from)
+{
+    return ",\r\n" + label + ": items from " + std::to_string(from) + " on not dumped";
+}
+
 std::vector<ReportValue> CountedListFields(const HostMemory& memory, uintptr_t record, intptr_t countOffset,
+                                           const std::string& label,
                                            const std::function<std::vector<ReportValue>(int32_t)>& entries,
                                            const std::function<std::string(int32_t)>& fault)
 {
+    const auto anyReadable = [&memory](const std::vector<ReportValue>& element) {
+        return std::any_of(element.begin(), element.end(),
+                           [&memory](const ReportValue& value) { return value.FieldReadable(memory); });
+    };
     std::vector<ReportValue> values;
+    bool readBefore = false;
     for (int32_t i = 0;; ++i) {
         std::vector<ReportValue> element;
         try {
             if (i >= memory.ReadInt32(record, countOffset))
                 break;
-            element = entries(i);
+            if (i < CountedListCap)
+                element = entries(i);
         } catch (...) {
             values.push_back(ReportValue::Note(fault(i)));
             break;
         }
+        const bool readable = anyReadable(element);
+        if (i == CountedListCap || (readBefore && !readable)) {
+            values.push_back(ReportValue::Note(ListCutNote(label, i)));
+            break;
+        }
+        readBefore = readable;
         values.insert(values.end(), element.begin(), element.end());
     }
     return values;

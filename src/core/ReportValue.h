@@ -45,12 +45,16 @@ public:
     const std::string& Name() const { return name_; }
     // Raises whatever reading the host memory raises.
     std::string Format(const HostMemory& memory) const;
+    // Whether the value's own field can be read (for a text, its pointer, not the text it points at).
+    bool FieldReadable(const HostMemory& memory) const;
 
 private:
     enum class Source { Held, Field, Constant, Indirect, Note };
     ReportValue(std::string name, ReportKind kind, Source source, uintptr_t value, intptr_t offset,
                 intptr_t fieldOffset = 0);
     std::string FormatBoundedText(const HostMemory& memory) const;
+    // The value as it stands in its field: the held value, or the field read from the host.
+    uintptr_t Raw(const HostMemory& memory) const;
 
     std::string name_;
     ReportKind kind_;
@@ -71,10 +75,22 @@ struct RecordField {
 // The dump values of a record at address, in the table's order.
 std::vector<ReportValue> RecordFields(std::span<const RecordField> table, uintptr_t record);
 
+// A counted list's dump holds at most this many elements: a count the host got wrong would
+// otherwise grow the report towards 2^31 values and out of memory.
+constexpr int32_t CountedListCap = 4096;
+
+// The note that a list's dump was cut before its count: ",\r\n" + label + ": items from " + from +
+// " on not dumped". label starts with the blank of its record's rows, if any.
+std::string ListCutNote(const std::string& label, int32_t from);
+
 // The entries of a host list that a dump walks while i is below the count read anew from
 // record + countOffset at every test; entries(i) gives those of element i. A test that cannot be
-// read (or entries that cannot be made) ends the walk with the raw text fault(i).
+// read (or entries that cannot be made) ends the walk with the raw text fault(i). The walk is cut,
+// with ListCutNote(label, i), at element CountedListCap, and at the first element none of whose
+// fields can be read once an earlier one could: the count runs past the host's memory. (A list
+// none of whose fields can be read from the first on is walked to the count, or to the cap.)
 std::vector<ReportValue> CountedListFields(const HostMemory& memory, uintptr_t record, intptr_t countOffset,
+                                           const std::string& label,
                                            const std::function<std::vector<ReportValue>(int32_t)>& entries,
                                            const std::function<std::string(int32_t)>& fault);
 

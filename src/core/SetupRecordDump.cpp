@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/Exception.h"
+#include "core/ReportValue.h"
 
 namespace core {
 
@@ -77,7 +78,7 @@ private:
             Row(label + ".ItemPopUp[" + index, [&] { return Text(Element(i, slot, layout_.ItemPopUp(), j)); });
         }
         if (j == SetupDumpItemCap && j < Count(i, slot))
-            text_ += ",\r\n" + label + ": items from " + std::to_string(SetupDumpItemCap) + " on not dumped";
+            text_ += ListCutNote(label, SetupDumpItemCap);
         Row(label + ".Type=", [&] { return Number(memory_.ReadInt32(ListPointer(i, slot), layout_.ListType())); });
         Row(label + ".ItemCount=", [&] { return Number(Count(i, slot)); });
     }

@@ -1,5 +1,6 @@
 #include "ui/Canvas.h"
 
+#include "core/ShownText.h"
 #include "ui/Bitmap.h"
 #include "ui/Graphic.h"
 
@@ -138,6 +139,7 @@ void Canvas::FillRect(const Rect& r)
 
 void Canvas::TextOut(int x, int y, std::string_view text)
 {
+    text = core::ShownText(text);
     RealizeFont();
     RealizeBrush();
     ExtTextOutA(dc_, x, y, 0, nullptr, text.data(), UINT(text.size()), nullptr);
@@ -147,6 +149,7 @@ void Canvas::TextOut(int x, int y, std::string_view text)
 
 Size Canvas::TextExtent(std::string_view text)
 {
+    text = core::ShownText(text);
     RealizeFont();
     SIZE size{};
     GetTextExtentPoint32A(dc_, text.data(), int(text.size()), &size);

@@ -37,6 +37,7 @@ public:
     void Rectangle(int left, int top, int right, int bottom);
     void Rectangle(const Rect& r) { Rectangle(r.left, r.top, r.right, r.bottom); }
     void FillRect(const Rect& r);
+    // A text longer than core::MaxShownTextLength is drawn and measured by that much of it.
     void TextOut(int x, int y, std::string_view text);
     Size TextExtent(std::string_view text);
     int TextWidth(std::string_view text) { return TextExtent(text).width; }

@@ -1,5 +1,6 @@
 #include "ui/Label.h"
 
+#include "core/ShownText.h"
 #include "ui/Canvas.h"
 #include "ui/GdiHandle.h"
 
@@ -90,7 +91,8 @@ UINT Label::Flags() const
 // The one routine that both measures (DT_CALCRECT) and paints the caption.
 void Label::DrawCaption(HDC dc, RECT& rect, UINT flags) const
 {
-    std::string text = caption_;
+    // Measured and drawn by the part a window can show: a caption of a megabyte costs no more.
+    std::string text(core::ShownText(caption_));
     // An empty caption still measures one line high.
     if ((flags & DT_CALCRECT) && (text.empty() || (showAccelChar_ && text == "&")))
         text += ' ';

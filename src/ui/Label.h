@@ -13,7 +13,7 @@ enum class TextLayout { Top, Center, Bottom };
 // A windowless caption. CR, LF and CR LF break lines; "&" marks an accelerator ("&&" is one "&").
 // AutoSize measures with the same DrawText call that paints: without WordWrap the label takes the
 // text's width and height, with it keeps its width and takes the height; a right-aligned label
-// keeps its right edge.
+// keeps its right edge. Only the first core::MaxShownTextLength characters are measured and drawn.
 class Label : public Control {
 public:
     Label();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "core/ErrorHead.h"
 #include "core/Exception.h"
@@ -49,6 +51,28 @@ std::vector<uint8_t> Pointers(std::initializer_list<uintptr_t> list)
         for (uint8_t b : Le(pointer))
             bytes.push_back(b);
     return bytes;
+}
+
+// A record of a 32-bit count followed by a pointer to an array of text pointers.
+std::vector<uint8_t> CountedRecord(int32_t count, uintptr_t array)
+{
+    std::vector<uint8_t> bytes(4);
+    std::memcpy(bytes.data(), &count, 4);
+    for (uint8_t b : Le(array))
+        bytes.push_back(b);
+    return bytes;
+}
+
+// The walk of such a record's texts, named T[i], the list labelled " T".
+std::vector<ReportValue> CountedTexts(const core::HostMemory& memory, uintptr_t record)
+{
+    return core::CountedListFields(
+        memory, record, 0, " T",
+        [record](int32_t i) {
+            return std::vector<ReportValue>{
+                ReportValue::Indirect("T[" + std::to_string(i) + "]", ReportKind::Text, record, 4, i * intptr_t(sizeof(uintptr_t)))};
+        },
+        [](int32_t i) { return "T[" + std::to_string(i) + "][]: ERROR!"; });
 }
 
 class FailureReportTest : public testing::Test {
@@ -179,17 +203,10 @@ TEST_F(FailureReportTest, CountedListReadsTheCountAtEveryTestAndEndsWithItsFault
     // A record: count, then a pointer to an array of text pointers. The count is read anew at each
     // test, so a record whose count lies in unreadable memory stops the walk at once; an element
     // whose array cannot be read spoils only its own value.
-    const auto record = [](int32_t count, uintptr_t array) {
-        std::vector<uint8_t> bytes(4);
-        std::memcpy(bytes.data(), &count, 4);
-        for (uint8_t b : Le(array))
-            bytes.push_back(b);
-        return bytes;
-    };
     memory.Map(0x6000, Le(0x1000), false);
-    memory.Map(0x7000, record(1, 0x6000), false);
-    memory.Map(0x7100, record(2, 0x9990), false);
-    memory.Map(0x7200, record(-3, 0x6000), false);
+    memory.Map(0x7000, CountedRecord(1, 0x6000), false);
+    memory.Map(0x7100, CountedRecord(2, 0x9990), false);
+    memory.Map(0x7200, CountedRecord(-3, 0x6000), false);
     const struct {
         uintptr_t record;
         std::string values;
@@ -201,19 +218,83 @@ TEST_F(FailureReportTest, CountedListReadsTheCountAtEveryTestAndEndsWithItsFault
     };
     for (const auto& c : cases) {
         core::RecordDump dump{"Rec", {ReportValue::Field("Count", ReportKind::Number, c.record, 0)}};
-        const auto walked = core::CountedListFields(
-            memory, c.record, 0,
-            [&](int32_t i) {
-                return std::vector<ReportValue>{ReportValue::Indirect("T[" + std::to_string(i) + "]", ReportKind::Text,
-                                                                      c.record, 4, i * intptr_t(sizeof(uintptr_t)))};
-            },
-            [](int32_t i) { return "T[" + std::to_string(i) + "][]: ERROR!"; });
+        const auto walked = CountedTexts(memory, c.record);
         dump.fields.insert(dump.fields.end(), walked.begin(), walked.end());
         dump.fields.push_back(ReportValue::Field("After", ReportKind::Number, c.record, 0));
         const auto text = FailureReport(memory, core::ErrorHead("DLG10", "InvokeDialogue10", 1), LogPath)
                               .Full(FixedStatus(), LayoutFailure(), 1, {}, dump);
         EXPECT_NE(text.find(",\r\nRec:\r\n" + c.values + "\r\n" + Closing), std::string::npos) << text;
     }
+}
+
+TEST_F(FailureReportTest, CountedListStopsWhereTheHostsMemoryEndsAndAtItsCap)
+{
+    // A record of a count and a pointer to text pointers, the array mapped for as many entries as
+    // given: a count the array does not back is cut where the array's memory ends, and any count
+    // after CountedListCap entries; a sound count, or an array unreadable from its first entry on
+    // (each entry then an ERROR! of its own), is walked whole.
+    const auto texts = [](size_t count, uintptr_t text) {
+        std::vector<uint8_t> bytes;
+        for (size_t i = 0; i < count; ++i)
+            for (uint8_t b : Le(text))
+                bytes.push_back(b);
+        return bytes;
+    };
+    const int32_t cap = core::CountedListCap;
+    memory.Map(0x10000, Pointers({0x1000, 0xDEAD0, 0x1000}), false);  // the middle text unreadable
+    memory.Map(0x20000, texts(size_t(cap) + 10, 0x1000), false);
+    memory.Map(0x8000, CountedRecord(3, 0x10000), false);
+    memory.Map(0x8100, CountedRecord(100000, 0x10000), false);
+    memory.Map(0x8200, CountedRecord(0x7FFFFFFF, 0x20000), false);
+    memory.Map(0x8300, CountedRecord(0x7FFFFFFF, 0x9000000), false);  // nothing mapped there
+    memory.Map(0x8400, CountedRecord(cap, 0x20000), false);
+    const std::string cut = ",\r\n T: items from ";
+    const struct {
+        const char* what;
+        uintptr_t record;
+        size_t values;         // the entries dumped, the cut note not counted
+        std::string last;      // the dump's text from the last entry on
+    } cases[] = {
+        {"sound count", 0x8000, 3, "T[2]=\"Hello\",\r\n After=3}"},
+        {"count past readable memory", 0x8100, 3, "T[2]=\"Hello\"" + cut + "3 on not dumped,\r\n After=100000}"},
+        {"huge count", 0x8200, size_t(cap),
+         "T[" + std::to_string(cap - 1) + "]=\"Hello\"" + cut + std::to_string(cap) + " on not dumped,\r\n After=2147483647}"},
+        {"huge count, no entry readable", 0x8300, size_t(cap),
+         "T[" + std::to_string(cap - 1) + "]=ERROR!" + cut + std::to_string(cap) + " on not dumped,\r\n After=2147483647}"},
+        {"count of the cap itself", 0x8400, size_t(cap),
+         "T[" + std::to_string(cap - 1) + "]=\"Hello\",\r\n After=" + std::to_string(cap) + "}"},
+    };
+    const auto report = [&](const std::vector<ReportValue>& fields) {
+        return FailureReport(memory, core::ErrorHead("DLG10", "InvokeDialogue10", 1), LogPath)
+            .Full(FixedStatus(), LayoutFailure(), 1, {}, core::RecordDump{"Rec", fields, core::DumpShape::Record, {}});
+    };
+    for (const auto& c : cases) {
+        auto walked = CountedTexts(memory, c.record);
+        const auto notes = std::count_if(walked.begin(), walked.end(), [](const ReportValue& v) { return v.IsNote(); });
+        EXPECT_EQ(walked.size() - size_t(notes), c.values) << c.what;
+        walked.push_back(ReportValue::Field("After", ReportKind::Number, c.record, 0));
+        const auto text = report(walked);
+        EXPECT_NE(text.find(c.last + "\r\n" + Closing), std::string::npos) << c.what << "\n" << text.substr(0, 400);
+    }
+    // The middle text that cannot be read spoils its own value and nothing else.
+    const auto text = report(CountedTexts(memory, 0x8000));
+    EXPECT_NE(text.find("{T[0]=\"Hello\",\r\n T[1]=ERROR!,\r\n T[2]=\"Hello\"}"), std::string::npos) << text;
+}
+
+TEST_F(FailureReportTest, ADumpThatCannotBeWrittenLeavesTheRestOfTheReport)
+{
+    // Memory that runs out while a runaway record is dumped: the head, the exception and the
+    // arguments still go out, with a line in the dump's place.
+    const auto text = Dlg1(233, "InvokeDialogue10")
+                          .Full(FixedStatus(), LayoutFailure(), 0x2A,
+                                {ReportValue::Held("Playsnd", ReportKind::ByteSwitch, 0)},
+                                [&]() -> std::string { throw std::bad_alloc(); });
+    EXPECT_EQ(text.rfind("<DLG1; InvokeDialogue10; line 233>\r\n" + Figures + "\r\nException: \"Access violation", 0),
+              0u)
+        << text;
+    EXPECT_NE(text.find(",\r\nPlaysnd: 0,\r\nThe record could not be dumped: \"std::bad_alloc\"\r\n" + Closing),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(FailureReportTest, LabelledDumpWritesEachLabelAsItStands)

@@ -32,7 +32,7 @@ core::RecordDump Dump(uintptr_t record)
     foundation::ProcessHostMemory memory;
     core::RecordDump dump{"PopUpRadioButtons", core::RecordFields(Head, record), core::DumpShape::Record, {}};
     const auto rows = core::CountedListFields(
-        memory, record, offsetof(PopUpRadioButtons, Number),
+        memory, record, offsetof(PopUpRadioButtons, Number), " Text",
         [record](int32_t i) {
             return std::vector<core::ReportValue>{
                 core::ReportValue::Indirect("Text[" + std::to_string(i) + "]", core::ReportKind::Text, record,

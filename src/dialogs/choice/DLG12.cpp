@@ -37,7 +37,7 @@ core::RecordDump Dump(uintptr_t record)
     foundation::ProcessHostMemory memory;
     core::RecordDump dump{"IconList", core::RecordFields(Head, record), core::DumpShape::Record, {}};
     const auto items = core::CountedListFields(
-        memory, record, offsetof(IconList, ItemCount),
+        memory, record, offsetof(IconList, ItemCount), " IconList.Items",
         [record](int32_t i) {
             const std::string name = "IconList.Items[" + std::to_string(i) + "].";
             std::vector<core::ReportValue> fields;

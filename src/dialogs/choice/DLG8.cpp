@@ -25,7 +25,7 @@ core::RecordDump CheckBoxesDump(const CheckBoxes* checkBoxes)
     const uintptr_t record = foundation::HostAddress(checkBoxes);
     core::RecordDump dump{"CheckBoxes", core::RecordFields(HeadFields, record), core::DumpShape::Record, {}};
     const auto items = core::CountedListFields(
-        memory, record, offsetof(CheckBoxes, Number),
+        memory, record, offsetof(CheckBoxes, Number), " Text/State",
         [record](int32_t i) {
             const std::string index = "[" + std::to_string(i) + "]";
             return std::vector<core::ReportValue>{

@@ -1,6 +1,8 @@
 #include "dialogs/choice/TDialogue10.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "dialogs/frame/DialogForm.h"
@@ -95,7 +97,11 @@ void TDialogue10::ReadOwnSection(int part, const ui::IniFile& ini, FrameContext&
 
 bool TDialogue10::RowExists(int index) const
 {
-    return index < foundation::ProcessHostMemory().ReadInt32(record_, offsetof(PopUpRadioButtons, Number));
+    if (index >= foundation::ProcessHostMemory().ReadInt32(record_, offsetof(PopUpRadioButtons, Number)))
+        return false;
+    // No window shows a row that starts below the screen: a count the host got wrong would
+    // otherwise make rows towards 2^31 before the window ever shows.
+    return PictureTop + int64_t(index) * RowPitch < ui::Screen::Instance().Height();
 }
 
 void TDialogue10::BuildContent(FrameContext& frame)
@@ -128,9 +134,11 @@ void TDialogue10::BuildContent(FrameContext& frame)
             ItemMouseDown(sender, button, shift, x, y);
         };
     }
-    // Read once more, as the host gave it: a negative count makes no rows and the limits raise the height.
+    // Read once more, as the host gave it: a negative count makes no rows and the limits raise the
+    // height; a count beyond any screen gives the largest height, which the limits cut.
     const int32_t number = memory.ReadInt32(record_, offsetof(PopUpRadioButtons, Number));
-    form_->SetClientSize(ClientWidth, PictureTop - 9 + int32_t(uint32_t(number) * RowPitch) + 26);
+    const int64_t height = PictureTop - 9 + int64_t(number) * RowPitch + 26;
+    form_->SetClientSize(ClientWidth, int(std::clamp<int64_t>(height, INT32_MIN, INT32_MAX)));
 }
 
 void TDialogue10::PlaceControls(FrameContext&)

@@ -299,14 +299,15 @@ void FrameRun::ReportFailure()
     std::string text;
     if (profile_.report == ReportForm::Short)
         text = report.Short(failure);
-    else if (call_.reportDumpText)
-        text = report.Full(status, failure, reinterpret_cast<uintptr_t>(call_.parent),
-                           call_.reportArguments ? call_.reportArguments() : std::vector<core::ReportValue>{},
-                           call_.reportDumpText(memory));
     else
+        // The dump is written under the report's own guard: one that fails still lets the report out.
         text = report.Full(status, failure, reinterpret_cast<uintptr_t>(call_.parent),
                            call_.reportArguments ? call_.reportArguments() : std::vector<core::ReportValue>{},
-                           call_.reportDump ? call_.reportDump() : std::nullopt);
+                           [&] {
+                               if (call_.reportDumpText)
+                                   return call_.reportDumpText(memory);
+                               return report.DumpText(call_.reportDump ? call_.reportDump() : std::nullopt);
+                           });
     DeliverReport(logPath, text);
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -350,6 +352,36 @@ TEST_F(FrameTest, ExceptionInTheLayoutIsReportedAndTheCallStillReturnsCleanly)
     SetBeep(true);
 }
 
+TEST_F(FrameTest, ADumpThatCannotBeBuiltStillLetsTheReportOut)
+{
+    // A record dump that runs out of memory (a runaway count, say): the report still reaches the
+    // log once and the report box, with its head, the exception and the arguments.
+    skin.Write("VudoVez1.Ini", "[Common]\r\nDisabled_SPI_SETBEEP=0\r\n");
+    FrameTestDialog::OnContent = [](FrameTestDialog&, dialogs::FrameContext&) {
+        throw core::Exception("EInvalidOperation", "Layout went wrong", 0x401234);
+    };
+    dialogs::DialogCall call = frametest::TestCall(frametest::HostWindow(), skin.Path().c_str(), 0);
+    call.reportDump = []() -> std::optional<core::RecordDump> { throw std::bad_alloc(); };
+    std::string shown;
+    int32_t result = 5;
+    {
+        frametest::Later reader(0, [&] { shown = frametest::CloseReportBox(); });
+        dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue10"), call, &result);
+    }
+    EXPECT_EQ(result, -1000);
+    EXPECT_FALSE(IsWindow(FrameTestDialog::LastWindow));
+    const std::string head = "<DLG10; InvokeDialogue10; line ";
+    EXPECT_EQ(shown.rfind(head, 0), 0u) << shown;
+    EXPECT_NE(shown.find("\r\nException: \"Layout went wrong\", ExceptAddr: 00401234, ErrorAddr: 00000000,\r\n"),
+              std::string::npos) << shown;
+    EXPECT_NE(shown.find(",\r\nPlaysnd: 0,\r\nThe record could not be dumped: \"std::bad_alloc\"\r\nSEND THIS MESSAGE"),
+              std::string::npos) << shown;
+    const std::string log = ReadLog();
+    const std::string exception = "Exception: \"Layout went wrong\"";
+    const size_t first = log.find(exception);
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_EQ(log.find(exception, first + 1), std::string::npos);  // once
+}
 }
 
 namespace {
