@@ -10,6 +10,7 @@
 #include "BadHostMemory.h"
 #include "DialogHarness.h"
 #include "HostLibrary.h"
+#include "SoundCount.h"
 #include "TestFiles.h"
 #include "fixtures/NegotiationHostRecord.h"
 
@@ -38,11 +39,11 @@ protected:
         e2e::ClearLog();
     }
 
-    int32_t Open(const std::function<void(HWND)>& drive)
+    int32_t Open(const std::function<void(HWND)>& drive, uint8_t playsnd = 0)
     {
         int32_t result = 12345;
         e2e::DriveDialog(host.Handle(), Caption, [&] {
-            result = HOST_EXPORT(_InvokeDialogue04)(host.Handle(), &host_.record, skin.Path(), 0);
+            result = HOST_EXPORT(_InvokeDialogue04)(host.Handle(), &host_.record, skin.Path(), playsnd);
         }, drive);
         return result;
     }
@@ -135,6 +136,36 @@ TEST_F(SmokeNegotiation, ABadRecordEndsInTheShortReport)
 }
 
 // An unreadable phrase table is found while the board is built: nothing is written back.
+// Enter and Esc queued together: the button released first ends the board alone, with one click,
+// its own result and its own write-back or none.
+TEST_F(Negotiation, OfOkAndCancelQueuedTogetherOnlyTheFirstActs)
+{
+    e2e::WriteWholeFile(skin.File("snd1.wav"), "RIFF");
+    const struct {
+        WPARAM first, second;
+        int32_t result;
+    } cases[] = {
+        {VK_RETURN, VK_ESCAPE, 1},
+        {VK_ESCAPE, VK_RETURN, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first == VK_RETURN ? "Enter, then Esc" : "Esc, then Enter");
+        host_.record.Said[2][0] = 1;
+        given = host_.record;
+        const e2e::SoundCount sounds;
+        EXPECT_EQ(Open([&](HWND dialog) {
+                      std::this_thread::sleep_for(250ms);
+                      Key(dialog, c.first);
+                      Key(dialog, c.second);
+                  }, 1),
+                  c.result);
+        EXPECT_EQ(sounds.Played().size(), 1u);
+        // OK clears what the host left in Said; Cancel writes nothing.
+        EXPECT_EQ(host_.record.Said[2][0], c.result == 1 ? 0 : 1);
+        EXPECT_EQ(RecordAsGiven(), c.result == -1);
+    }
+}
+
 TEST_F(Negotiation, AnUnreadablePhraseTableFailsWithTheRecordUntouched)
 {
     e2e::BadHostMemory bad;

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace dialogs {
+
+// The end of a dialog by one of its buttons (OK, Cancel). Their releases let queued messages run
+// before they act, so a second one (an Esc queued behind Enter) would run inside the first. The
+// first release to claim the end is the only one that acts: one click, one result, its own
+// write-back or none; from then on nothing else in the dialog acts either.
+class DialogEnding {
+public:
+    // True for the first claim only; a release that gets false does nothing at all.
+    bool Claim()
+    {
+        if (claimed_)
+            return false;
+        claimed_ = true;
+        return true;
+    }
+    bool Claimed() const { return claimed_; }
+
+private:
+    bool claimed_ = false;
+};
+
+}
