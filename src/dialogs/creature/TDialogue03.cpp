@@ -202,6 +202,8 @@ void TDialogue03::BuildContent(FrameContext& frame)
     WireStripButton(*Button2, frame.Strip(CancelStrip), frame, *this, [this] { CancelPressed(); }, false);
     EndsDialog(*Button1, true);
     EndsDialog(*Button2, false);
+    // Once OK or Cancel has begun to end the dialog, nothing else on it acts.
+    Ending.Guard(*form_);
 }
 
 void TDialogue03::BuildOwnStep(int, FrameContext& frame)
@@ -286,7 +288,7 @@ void TDialogue03::TakeResult(FrameContext&)
 
 // OK and Cancel let queued messages run before they act, and an Esc queued behind Enter runs
 // inside OK's release: the first of them to be released is the only one that acts, and the count
-// cannot change under it, so the result and the count always agree.
+// cannot change under it (the guard stops the count buttons), so the result and the count agree.
 void TDialogue03::EndsDialog(ui::Image& button, bool needsCount)
 {
     button.OnMouseUp = [this, needsCount, release = button.OnMouseUp](ui::Control& sender, ui::MouseButton released,
@@ -311,10 +313,10 @@ void TDialogue03::CancelPressed()
     Done = 1;
 }
 
-// The count buttons act on the left button only, and not once the dialog is ending.
+// The count buttons act on the left button only.
 void TDialogue03::Press(ui::MouseButton button, ui::Image& image, size_t strip)
 {
-    if (button != ui::MouseButton::Left || Ending.Claimed())
+    if (button != ui::MouseButton::Left)
         return;
     PaintStripCell(image, frame_.Strip(strip), StripCell::Pressed);
     frame_.Click();
@@ -322,7 +324,7 @@ void TDialogue03::Press(ui::MouseButton button, ui::Image& image, size_t strip)
 
 bool TDialogue03::Release(ui::MouseButton button, ui::Image& image, size_t strip)
 {
-    if (button != ui::MouseButton::Left || Ending.Claimed())
+    if (button != ui::MouseButton::Left)
         return false;
     PaintStripCell(image, frame_.Strip(strip), StripCell::Normal);
     return true;

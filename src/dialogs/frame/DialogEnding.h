@@ -1,5 +1,9 @@
 #pragma once
 
+namespace ui {
+class Container;
+}
+
 namespace dialogs {
 
 // The end of a dialog by one of its buttons (OK, Cancel). Their releases let queued messages run
@@ -17,6 +21,10 @@ public:
         return true;
     }
     bool Claimed() const { return claimed_; }
+
+    // Once the end is claimed, presses, releases and clicks on the controls under root (as they are
+    // wired now) do nothing; mouse movement still runs. The controls must not outlive this object.
+    void Guard(ui::Container& root);
 
 private:
     bool claimed_ = false;

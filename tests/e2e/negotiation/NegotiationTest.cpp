@@ -137,32 +137,48 @@ TEST_F(SmokeNegotiation, ABadRecordEndsInTheShortReport)
 
 // An unreadable phrase table is found while the board is built: nothing is written back.
 // Enter and Esc queued together: the button released first ends the board alone, with one click,
-// its own result and its own write-back or none.
+// its own result and its own write-back or none; nor does a topic said behind OK reach the record.
 TEST_F(Negotiation, OfOkAndCancelQueuedTogetherOnlyTheFirstActs)
 {
     e2e::WriteWholeFile(skin.File("snd1.wav"), "RIFF");
+    const auto press = [](HWND dialog, POINT at) {
+        e2e::PostMouse(dialog, at.x, at.y, true);
+        e2e::PostMouse(dialog, at.x, at.y, false);
+    };
     const struct {
-        WPARAM first, second;
+        const char* what;
+        std::function<void(HWND)> queue;
         int32_t result;
     } cases[] = {
-        {VK_RETURN, VK_ESCAPE, 1},
-        {VK_ESCAPE, VK_RETURN, -1},
+        {"Enter, then Esc", [](HWND d) { Key(d, VK_RETURN), Key(d, VK_ESCAPE); }, 1},
+        {"Esc, then Enter", [](HWND d) { Key(d, VK_ESCAPE), Key(d, VK_RETURN); }, -1},
+        {"Enter, then a topic said",
+         [&](HWND d) {
+             Key(d, VK_RETURN);
+             for (POINT at : {Flag6, Button3, String3, Button5})
+                 press(d, at);
+         },
+         1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.first == VK_RETURN ? "Enter, then Esc" : "Esc, then Enter");
+        SCOPED_TRACE(c.what);
         host_.record.Said[2][0] = 1;
         given = host_.record;
         const e2e::SoundCount sounds;
         EXPECT_EQ(Open([&](HWND dialog) {
                       std::this_thread::sleep_for(250ms);
-                      Key(dialog, c.first);
-                      Key(dialog, c.second);
+                      c.queue(dialog);
                   }, 1),
                   c.result);
         EXPECT_EQ(sounds.Played().size(), 1u);
-        // OK clears what the host left in Said; Cancel writes nothing.
-        EXPECT_EQ(host_.record.Said[2][0], c.result == 1 ? 0 : 1);
-        EXPECT_EQ(RecordAsGiven(), c.result == -1);
+        // OK clears what the host left in Said and writes back the tables as they stood; Cancel writes nothing.
+        NegotiationRecord expected = given;
+        if (c.result == 1) {
+            std::memset(expected.Said, 0, sizeof expected.Said);
+            std::memset(expected.Transfers, 0, sizeof expected.Transfers);
+        }
+        EXPECT_EQ(std::memcmp(&host_.record, &expected, sizeof expected), 0);
+        host_.record = given;
     }
 }
 
