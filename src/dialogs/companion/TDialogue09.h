@@ -90,8 +90,6 @@ private:
     void WireHints();
     void WirePopUps();
     void WireKeys();
-    // Opens a panel when its centre is on the screen; the question or rename is then pending.
-    bool OnScreen(const ui::Panel& panel) const;
     void ShowPanel(ui::Panel& panel);
     void HidePanel(ui::Panel& panel);
     // A line of the text file; nullopt after logging it missing under the handler's own name.

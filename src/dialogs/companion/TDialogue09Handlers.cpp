@@ -11,6 +11,7 @@
 #include "foundation/HostAddress.h"
 #include "foundation/LogError.h"
 #include "foundation/ProcessHostMemory.h"
+#include "ui/Desktop.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
@@ -101,14 +102,6 @@ void TDialogue09::FormKeyDown(ui::Control&, uint16_t& key, ShiftState shift)
     form_->Repaint();
 }
 
-bool TDialogue09::OnScreen(const ui::Panel& panel) const
-{
-    const ui::Point centre =
-        form_->ClientToScreen({panel.Left() + panel.Width() / 2, panel.Top() + panel.Height() / 2});
-    const ui::Screen& screen = ui::Screen::Instance();
-    return centre.x >= 1 && centre.y >= 1 && centre.x < screen.Width() && centre.y < screen.Height();
-}
-
 void TDialogue09::ShowPanel(ui::Panel& panel)
 {
     panel.Show();
@@ -153,7 +146,7 @@ void TDialogue09::Button2MouseMove(ui::Control&, ShiftState, int, int)
 
 void TDialogue09::Button2MouseUp()
 {
-    if (!state_->AskDismiss(OnScreen(*Panel1)))
+    if (!state_->AskDismiss(ui::CentreOnDesktop(*Panel1)))
         return;
     if (const auto question = HandlerLine(61, "Button2MouseUp", 1934))
         Label19->SetCaption(*question);
@@ -225,7 +218,7 @@ void TDialogue09::Label1MouseUp(ui::Control&, MouseButton, ShiftState, int, int)
 
 void TDialogue09::Label1DblClick(ui::Component&)
 {
-    if (!state_->AskRename(OnScreen(*Panel2)))
+    if (!state_->AskRename(ui::CentreOnDesktop(*Panel2)))
         return;
     Edit1->SetText(Label1->Caption());
     ShowPanel(*Panel2);
@@ -259,7 +252,7 @@ void TDialogue09::ArtefactMouseUp(int slot, MouseButton button)
         return;
     ui::ProcessMessages();
     frame_.Click();
-    const auto line = state_->AskMark(slot, left, OnScreen(*Panel1));
+    const auto line = state_->AskMark(slot, left, ui::CentreOnDesktop(*Panel1));
     if (!line)
         return;
     const std::string handler = "Image" + std::to_string(21 + slot) + "MouseUp";

@@ -1,6 +1,6 @@
 // The companion window's hint line and its right-click texts: what each part of the window says
 // when the mouse moves over it, and which of the host's texts it opens.
-#include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "core/CompanionState.h"
@@ -38,14 +38,14 @@ constexpr int Headings[] = {30, 31, 38, 39, 40};
 struct HeroRow {
     int label;
     int heading;
-    size_t own;
-    size_t hero;
+    int32_t DlgNPC::*own;
+    int32_t DlgNPC::*hero;
     const char* handler;
     int line;
 };
 const HeroRow HeroRows[] = {
-    {11, 3, offsetof(DlgNPC, pAT), offsetof(DlgNPC, hAT), "Label11MouseMove", 2005},
-    {12, 4, offsetof(DlgNPC, pDF), offsetof(DlgNPC, hDF), "Label12MouseMove", 2016},
+    {11, 3, &DlgNPC::pAT, &DlgNPC::hAT, "Label11MouseMove", 2005},
+    {12, 4, &DlgNPC::pDF, &DlgNPC::hDF, "Label12MouseMove", 2016},
 };
 
 }
@@ -94,7 +94,7 @@ void TDialogue09::WireHints()
     for (const HeroRow& row : HeroRows)
         moves(L(row.label), [this, row] {
             const auto word = HandlerLine(63, row.handler, row.line);
-            Hint->SetCaption(hints::AgainstHero(L(row.heading).Caption(), IntField(row.own), word, IntField(row.hero)));
+            Hint->SetCaption(hints::AgainstHero(L(row.heading).Caption(), NPC.*row.own, word, NPC.*row.hero));
         });
     for (int k = 1; k <= 6; ++k) {
         moves(Img(k), [this, k] { SetHint(HostText(foundation::HostAddress(NPC.BonusHints[k - 1]))); });

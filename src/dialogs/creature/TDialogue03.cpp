@@ -129,6 +129,16 @@ std::string Number(int64_t value)
     return std::to_string(value);
 }
 
+// A skin picture numbered after the creature or the resource, built piece by piece (a text
+// prepended to a temporary gives a false overlap warning of the compiler).
+std::string NumberedPicture(const char* prefix, int32_t n)
+{
+    std::string name = prefix;
+    name += std::to_string(n);
+    name += ".bmp";
+    return name;
+}
+
 }
 
 TDialogue03::TDialogue03(HWND parent, FrameContext& frame, CreatureRecruitRecord* record, int32_t* result)
@@ -185,12 +195,15 @@ void TDialogue03::BuildContent(FrameContext& frame)
     const int32_t creature =
         foundation::ProcessHostMemory().ReadInt32(foundation::HostAddress(record_),
                                                   offsetof(CreatureRecruitRecord, CreatureNumber));
-    LoadSkinPicture(*Mon_Big_Im, "Creature" + std::to_string(creature) + ".bmp", CreatureMissing, frame);
+    LoadSkinPicture(*Mon_Big_Im, NumberedPicture("Creature", creature), CreatureMissing, frame);
     for (int n = 1; n <= ResourceCount; ++n)
-        LoadSkinPicture(*Res_Im[n - 1], "Res_Panel" + std::to_string(n) + ".bmp", ResourcePictureMissing + 3 * n,
-                        frame);
+        LoadSkinPicture(*Res_Im[n - 1], NumberedPicture("Res_Panel", n), ResourcePictureMissing + 3 * n, frame);
     WireStripButton(*Button1, frame.Strip(OkStrip), frame, *this, [this] { OkPressed(); }, false);
     WireStripButton(*Button2, frame.Strip(CancelStrip), frame, *this, [this] { CancelPressed(); }, false);
+    EndsDialog(*Button1, true);
+    EndsDialog(*Button2, false);
+    // Once OK or Cancel has begun to end the dialog, nothing else on it acts.
+    Ending.Guard(*form_);
 }
 
 void TDialogue03::BuildOwnStep(int, FrameContext& frame)
@@ -273,29 +286,37 @@ void TDialogue03::TakeResult(FrameContext&)
                                             uint32_t(Count));
 }
 
-// OK and Cancel let queued messages run before they act; once one of them has ended the dialog,
-// the other does nothing, so the result and the count always agree.
+// OK and Cancel let queued messages run before they act, and an Esc queued behind Enter runs
+// inside OK's release: the first of them to be released is the only one that acts, and the count
+// cannot change under it (the guard stops the count buttons), so the result and the count agree.
+void TDialogue03::EndsDialog(ui::Image& button, bool needsCount)
+{
+    button.OnMouseUp = [this, needsCount, release = button.OnMouseUp](ui::Control& sender, ui::MouseButton released,
+                                                                      ui::ShiftState shift, int x, int y) {
+        if (released == ui::MouseButton::Left && ((needsCount && Count < 1) || !Ending.Claim()))
+            return;
+        if (release)
+            release(sender, released, shift, x, y);
+    };
+}
+
 void TDialogue03::OkPressed()
 {
-    if (Done || Count < 1)
-        return;
     Result = 1;
     Done = 1;
 }
 
 void TDialogue03::CancelPressed()
 {
-    if (Done)
-        return;
     Result = -1;
     Count = 0;
     Done = 1;
 }
 
-// The count buttons act on the left button only, and not once the dialog is ending.
+// The count buttons act on the left button only.
 void TDialogue03::Press(ui::MouseButton button, ui::Image& image, size_t strip)
 {
-    if (button != ui::MouseButton::Left || Done)
+    if (button != ui::MouseButton::Left)
         return;
     PaintStripCell(image, frame_.Strip(strip), StripCell::Pressed);
     frame_.Click();
@@ -303,7 +324,7 @@ void TDialogue03::Press(ui::MouseButton button, ui::Image& image, size_t strip)
 
 bool TDialogue03::Release(ui::MouseButton button, ui::Image& image, size_t strip)
 {
-    if (button != ui::MouseButton::Left || Done)
+    if (button != ui::MouseButton::Left)
         return false;
     PaintStripCell(image, frame_.Strip(strip), StripCell::Normal);
     return true;

@@ -7,6 +7,7 @@
 
 #include "VudoVez1.h"
 #include "dialogs/creature/RecruitCount.h"
+#include "dialogs/frame/DialogEnding.h"
 #include "dialogs/frame/FramedDialog.h"
 
 namespace ui {
@@ -62,6 +63,9 @@ private:
     void FillTexts();
     void HatchFreeResources();
     void InitCountState();
+    // Makes a strip button's left release claim the end of the dialog first (OK only with a
+    // count); a release that cannot claim it does nothing.
+    void EndsDialog(ui::Image& button, bool needsCount);
     void OkPressed();
     void CancelPressed();
     void RefreshLabels();
@@ -84,6 +88,8 @@ private:
     RecruitStock stock_;
 
     int32_t Result = 0;
+    // OK or Cancel, whichever released first.
+    DialogEnding Ending;
     int32_t MaxCount = 0;
     int32_t CountLeft = 0;
     int32_t Count = 0;

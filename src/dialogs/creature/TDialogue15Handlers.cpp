@@ -10,6 +10,7 @@
 #include "dialogs/frame/StripButton.h"
 #include "foundation/HostAddress.h"
 #include "foundation/ProcessHostMemory.h"
+#include "ui/Desktop.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -133,11 +134,7 @@ void TDialogue15::ArtImageMouseUp(ui::Control& sender, ui::MouseButton button, u
 
 void TDialogue15::OpenConfirmation()
 {
-    POINT centre{Panel1->Left() + Panel1->Width() / 2, Panel1->Top() + Panel1->Height() / 2};
-    ClientToScreen(form_->Handle(), &centre);
-    // Anywhere on the desktop's monitors, but for the first row and column of the whole desktop.
-    if (centre.x <= GetSystemMetrics(SM_XVIRTUALSCREEN) || centre.y <= GetSystemMetrics(SM_YVIRTUALSCREEN) ||
-        !MonitorFromPoint(centre, MONITOR_DEFAULTTONULL))
+    if (!ui::CentreOnDesktop(*Panel1))
         return;
     const bool markShown = Marc1->Visible();
     const size_t question = markShown ? 100 : 102;

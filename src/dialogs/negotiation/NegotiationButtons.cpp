@@ -49,9 +49,12 @@ void TDialogue04::Button1MouseUp(ui::Control&, ui::MouseButton, ui::ShiftState, 
     Leave(*Button1, Strip2(), -1);
 }
 
-// The released look shows before the dialog ends.
+// The released look shows before the dialog ends; the queued messages that run meanwhile may hold
+// the other button's release, which then does nothing.
 void TDialogue04::Leave(ui::Image& button, const ui::Bitmap& strip, int32_t result)
 {
+    if (!Ending.Claim())
+        return;
     PaintCell(button, strip, int(StripCell::Normal));
     ui::ProcessMessages();
     frame_.Click();

@@ -98,6 +98,8 @@ TDialogue04::TDialogue04(HWND parent, FrameContext& frame, const NegotiationReco
     Scroller2->OnCaptureLost = [this](ui::Component&) { Dragging = 0; };
     ButtonL->OnCaptureLost = [this](ui::Component&) { EndAmountHold(); };
     ButtonR->OnCaptureLost = [this](ui::Component&) { EndAmountHold(); };
+    // Once OK or Cancel has begun to end the board, nothing else on it acts.
+    Ending.Guard(*form_);
 }
 
 TDialogue04::~TDialogue04() = default;

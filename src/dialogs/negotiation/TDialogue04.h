@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/frame/DialogEnding.h"
 #include "dialogs/frame/FramedDialog.h"
 #include "dialogs/negotiation/NegotiationTables.h"
 #include "ui/Events.h"
@@ -115,6 +116,8 @@ public:
     ui::Label* StockLabel = nullptr;
     // An amount button is held and its release still makes a step.
     bool AmountHeld = false;
+    // OK or Cancel, whichever released first.
+    DialogEnding Ending;
 
 private:
     static constexpr int FirstResourceHint = 36;

@@ -566,6 +566,34 @@ TEST_F(CompanionInteractionTest, MissingHintLinesAreLoggedAtEveryMove)
     }
 }
 
+// The hint of attack and defence shows the values taken at entry, whatever the host writes later.
+TEST_F(CompanionInteractionTest, TheAttackHintKeepsTheValuesTakenAtEntry)
+{
+    c.npc.pAT = 5;
+    c.npc.hAT = 7;
+    Run([&](HWND d) {
+        MoveTo(d, Attack);
+        const Snapshot before(d);
+        c.npc.pAT = 1234;
+        c.npc.hAT = 5678;
+        c.npc.pDF = 4321;
+        c.npc.hDF = 8765;
+        MoveTo(d, Background);
+        const Snapshot elsewhere(d);
+        MoveTo(d, Attack);
+        const Snapshot after(d);
+        size_t differ = 0, changed = 0;
+        for (int y = 0; y < before.Height(); ++y)
+            for (int x = 0; x < before.Width(); ++x) {
+                differ += before.At(x, y) != after.At(x, y) ? 1 : 0;
+                changed += before.At(x, y) != elsewhere.At(x, y) ? 1 : 0;
+            }
+        EXPECT_GT(changed, 0u) << "the background's hint differs from the attack's";
+        EXPECT_EQ(differ, 0u);
+        Click(d, Close);
+    });
+}
+
 TEST_F(CompanionInteractionTest, ABadHintPointerEndsInTheReport)
 {
     BadHostMemory bad;

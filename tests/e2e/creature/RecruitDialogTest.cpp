@@ -9,6 +9,7 @@
 #include "Driving.h"
 #include "HostLibrary.h"
 #include "RecruitSkin.h"
+#include "SoundCount.h"
 #include "TestFiles.h"
 
 namespace {
@@ -197,6 +198,38 @@ TEST_F(Recruit, EndingsQueuedBehindOkNeverDisagreeWithTheCount)
             EXPECT_TRUE((result == 1 && record.RecruitCount >= 1) || (result == -1 && record.RecruitCount == 0))
                 << result << " with " << record.RecruitCount;
         }
+}
+
+// Enter and Esc queued together: the button released first ends the dialog alone, with one click,
+// its own result and its own count.
+TEST_F(Recruit, OfOkAndCancelQueuedTogetherOnlyTheFirstActs)
+{
+    e2e::WriteWholeFile(skin.File("snd1.wav"), "RIFF");
+    const struct {
+        WPARAM first, second;
+        int32_t result, count;
+    } cases[] = {
+        {VK_RETURN, VK_ESCAPE, 1, 1},
+        {VK_ESCAPE, VK_RETURN, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first == VK_RETURN ? "Enter, then Esc" : "Esc, then Enter");
+        const e2e::SoundCount sounds;
+        size_t before = 0;
+        CreatureRecruitRecord record = e2e::PlainRecord(3);
+        const int32_t result = Open(record, [&](HWND dialog) {
+            Settle();
+            Click(dialog, e2e::PlusAt);
+            Settle();
+            before = sounds.Played().size();
+            Key(dialog, c.first);
+            Key(dialog, c.second);
+        }, 1);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(record.RecruitCount, c.count);
+        EXPECT_EQ(before, 1u) << "the plus button's click";
+        EXPECT_EQ(sounds.Played().size(), before + 1);
+    }
 }
 
 TEST_F(Recruit, FlagSetBeforeTheCallGivesZeroAndACountOfZero)

@@ -10,6 +10,7 @@
 #include "BadHostMemory.h"
 #include "DialogHarness.h"
 #include "HostLibrary.h"
+#include "SoundCount.h"
 #include "TestFiles.h"
 #include "fixtures/NegotiationHostRecord.h"
 
@@ -38,11 +39,11 @@ protected:
         e2e::ClearLog();
     }
 
-    int32_t Open(const std::function<void(HWND)>& drive)
+    int32_t Open(const std::function<void(HWND)>& drive, uint8_t playsnd = 0)
     {
         int32_t result = 12345;
         e2e::DriveDialog(host.Handle(), Caption, [&] {
-            result = HOST_EXPORT(_InvokeDialogue04)(host.Handle(), &host_.record, skin.Path(), 0);
+            result = HOST_EXPORT(_InvokeDialogue04)(host.Handle(), &host_.record, skin.Path(), playsnd);
         }, drive);
         return result;
     }
@@ -135,6 +136,52 @@ TEST_F(SmokeNegotiation, ABadRecordEndsInTheShortReport)
 }
 
 // An unreadable phrase table is found while the board is built: nothing is written back.
+// Enter and Esc queued together: the button released first ends the board alone, with one click,
+// its own result and its own write-back or none; nor does a topic said behind OK reach the record.
+TEST_F(Negotiation, OfOkAndCancelQueuedTogetherOnlyTheFirstActs)
+{
+    e2e::WriteWholeFile(skin.File("snd1.wav"), "RIFF");
+    const auto press = [](HWND dialog, POINT at) {
+        e2e::PostMouse(dialog, at.x, at.y, true);
+        e2e::PostMouse(dialog, at.x, at.y, false);
+    };
+    const struct {
+        const char* what;
+        std::function<void(HWND)> queue;
+        int32_t result;
+    } cases[] = {
+        {"Enter, then Esc", [](HWND d) { Key(d, VK_RETURN), Key(d, VK_ESCAPE); }, 1},
+        {"Esc, then Enter", [](HWND d) { Key(d, VK_ESCAPE), Key(d, VK_RETURN); }, -1},
+        {"Enter, then a topic said",
+         [&](HWND d) {
+             Key(d, VK_RETURN);
+             for (POINT at : {Flag6, Button3, String3, Button5})
+                 press(d, at);
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host_.record.Said[2][0] = 1;
+        given = host_.record;
+        const e2e::SoundCount sounds;
+        EXPECT_EQ(Open([&](HWND dialog) {
+                      std::this_thread::sleep_for(250ms);
+                      c.queue(dialog);
+                  }, 1),
+                  c.result);
+        EXPECT_EQ(sounds.Played().size(), 1u);
+        // OK clears what the host left in Said and writes back the tables as they stood; Cancel writes nothing.
+        NegotiationRecord expected = given;
+        if (c.result == 1) {
+            std::memset(expected.Said, 0, sizeof expected.Said);
+            std::memset(expected.Transfers, 0, sizeof expected.Transfers);
+        }
+        EXPECT_EQ(std::memcmp(&host_.record, &expected, sizeof expected), 0);
+        host_.record = given;
+    }
+}
+
 TEST_F(Negotiation, AnUnreadablePhraseTableFailsWithTheRecordUntouched)
 {
     e2e::BadHostMemory bad;
