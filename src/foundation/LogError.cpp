@@ -1,6 +1,7 @@
 #include "foundation/LogError.h"
 #include "core/LogLine.h"
 #include "foundation/DllVersion.h"
+#include "foundation/LogFileLock.h"
 #include "foundation/UniqueHandles.h"
 
 #include <string>
@@ -24,30 +25,6 @@ std::tm LocalTime()
     return local;
 }
 
-// Writers of one log take turns on a lock of a byte far beyond any real end of the file. Windows
-// appends atomically on an append-only handle by itself; some emulations of it find the end and
-// write in two steps, and there the lock keeps concurrent lines whole.
-class AppendTurn {
-public:
-    explicit AppendTurn(HANDLE file) : file_(file)
-    {
-        region_.OffsetHigh = 0x40000000;
-        held_ = LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &region_);
-    }
-    ~AppendTurn()
-    {
-        if (held_)
-            UnlockFileEx(file_, 0, 1, 0, &region_);
-    }
-    AppendTurn(const AppendTurn&) = delete;
-    AppendTurn& operator=(const AppendTurn&) = delete;
-
-private:
-    HANDLE file_;
-    OVERLAPPED region_{};
-    BOOL held_;
-};
-
 }
 
 int32_t LogError(uint8_t enabled, const char* path, const char* text)
@@ -56,30 +33,31 @@ int32_t LogError(uint8_t enabled, const char* path, const char* text)
         return 0;
     if (!text || !*text)
         return -1;
-    std::string message;
+    std::string message, logPath;
     try {
         message = text;
+        logPath = path ? path : "";
     } catch (...) {
         return -2;
     }
     const std::tm now = LocalTime();
-    // Append-only access: every write lands at the end of the file as one piece, so lines of
-    // several processes sharing the log never interleave.
-    // (Read access only so that the turn lock below may be taken; nothing is read.)
-    const auto file = OwnFile(CreateFileA(path ? path : "", FILE_APPEND_DATA | FILE_READ_DATA,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file)
-        return -3;
     std::string line;
+    bool formed = true;
     try {
         line = core::ComposeLogLine(now, GetDllVersion(), message);
     } catch (...) {
-        return -4;
+        formed = false;
     }
-    if (line.size() > MAXDWORD)
+    // Opened, written and closed within the turn: no handle of this writer stays open while
+    // another replaces the file.
+    const LogFileLock turn(logPath);
+    // Append-only access: the line lands at the end of the file as one piece.
+    const auto file = OwnFile(CreateFileA(logPath.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        return -3;
+    if (!formed || line.size() > MAXDWORD)
         return -4;
-    AppendTurn turn(file.get());
     DWORD written = 0;
     WriteFile(file.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
     return 0;

@@ -75,10 +75,11 @@ void FrameLog::FlushDeferred(int32_t maxLines)
     const std::vector<std::string> entries = std::exchange(deferred_, {});
     if (entries.empty() || !enabled_)
         return;
-    const std::optional<std::string> existing = ReadLogFile(logPath_);
-    if (!existing && foundation::FileExists(logPath_))
-        return;  // a log that cannot be read now is kept rather than replaced by the entries alone
-    ReplaceLogFile(logPath_, core::FlushDeferredLog(existing, entries, maxLines));
+    RewriteLogFile(logPath_, [&](const std::optional<std::string>& existing) -> std::optional<std::string> {
+        if (!existing && foundation::FileExists(logPath_))
+            return std::nullopt;  // a log that cannot be read now is kept rather than replaced by the entries alone
+        return core::FlushDeferredLog(existing, entries, maxLines);
+    });
 }
 
 }

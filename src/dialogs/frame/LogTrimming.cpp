@@ -9,19 +9,11 @@
 #include "core/CoreError.h"
 #include "core/LogTrim.h"
 #include "core/OutputFile.h"
+#include "foundation/LogFileLock.h"
 
 namespace dialogs {
 
-void TrimLogFile(const std::string& path, int32_t keep)
-{
-    if (keep < 0)
-        return;
-    const std::optional<std::string> log = ReadLogFile(path);
-    if (!log)
-        return;
-    if (const auto trimmed = core::TrimLog(*log, keep))
-        ReplaceLogFile(path, *trimmed);
-}
+namespace {
 
 std::optional<std::string> ReadLogFile(const std::string& path)
 {
@@ -31,14 +23,44 @@ std::optional<std::string> ReadLogFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Beside the log, named after this process and thread: no other writer, here or in another
+// process, ever makes or moves the same file.
+std::string ReplacementPath(const std::string& path)
+{
+    return path + ".new." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(GetCurrentThreadId());
+}
+
 void ReplaceLogFile(const std::string& path, const std::string& text)
 {
-    const std::string fresh = path + ".new";
-    core::OutputFile::WriteAll(fresh, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    const std::string fresh = ReplacementPath(path);
+    try {
+        core::OutputFile::WriteAll(fresh, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    } catch (...) {
+        DeleteFileA(fresh.c_str());  // made but not written whole
+        throw;
+    }
     if (!MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DeleteFileA(fresh.c_str());
         throw core::FileError("Cannot save file \"" + path + "\"");
     }
+}
+
+}
+
+void RewriteLogFile(const std::string& path, const LogRewrite& rewrite)
+{
+    const foundation::LogFileLock turn(path);
+    if (const std::optional<std::string> text = rewrite(ReadLogFile(path)))
+        ReplaceLogFile(path, *text);
+}
+
+void TrimLogFile(const std::string& path, int32_t keep)
+{
+    if (keep < 0)
+        return;
+    RewriteLogFile(path, [keep](const std::optional<std::string>& log) -> std::optional<std::string> {
+        return log ? core::TrimLog(*log, keep) : std::nullopt;
+    });
 }
 
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "ChildProgram.h"
 #include "DialogHarness.h"
 #include "HostLibrary.h"
 #include "ReportBox.h"
@@ -59,26 +60,11 @@ TEST(HostExitChild, EveryWayADialogEnds)
 
 TEST(HostExit, AHostExitsAfterEveryWayADialogEnds)
 {
-    char self[MAX_PATH];
-    GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string command = std::string("\"") + self + "\" --gtest_filter=HostExitChild.*";
-    SetEnvironmentVariableA(ChildSwitch, "1");
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION child{};
-    const BOOL started =
-        CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child);
-    SetEnvironmentVariableA(ChildSwitch, nullptr);
-    ASSERT_TRUE(started) << GetLastError();
-    const DWORD waited = WaitForSingleObject(child.hProcess, 60000);
-    EXPECT_EQ(waited, WAIT_OBJECT_0) << "the host did not exit";
-    if (waited != WAIT_OBJECT_0)
-        TerminateProcess(child.hProcess, 1);
-    DWORD code = 1;
-    GetExitCodeProcess(child.hProcess, &code);
-    EXPECT_EQ(code, 0u) << "the host's own checks failed";
-    CloseHandle(child.hThread);
-    CloseHandle(child.hProcess);
+    e2e::ChildProgram host("HostExitChild.*", ChildSwitch, "1");
+    ASSERT_TRUE(host.Started()) << host.StartError();
+    const std::optional<DWORD> code = host.Wait(60s);
+    ASSERT_TRUE(code) << "the host did not exit";
+    EXPECT_EQ(*code, 0u) << "the host's own checks failed";
 }
 
 }
