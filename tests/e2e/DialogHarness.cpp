@@ -219,6 +219,10 @@ void DriveDialogOpenedByKey(HWND host, const char* caption, WORD key, const std:
             if (!WaitForFocus(host)) {
                 ADD_FAILURE() << "the host window has no focus";
             } else {
+                // Wine brings its keyboard state in line with the X server's as the focus moves
+                // there, and real input never reaches the X server: a key pressed before that has
+                // happened would read as up again at once.
+                std::this_thread::sleep_for(300ms);
                 keyboard.Down(key);
                 const HWND dialog = WaitForChild(host, caption, 20s);
                 if (!dialog) {
