@@ -3,6 +3,7 @@
 #include "foundation/Clipboard.h"
 #include "foundation/DisabledThreadWindows.h"
 #include "foundation/OwnModule.h"
+#include "ui/HeldKeys.h"
 
 #include <commctrl.h>
 
@@ -199,6 +200,9 @@ void TMesBox::ShowModal()
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
+        // Read before the windows below come back: the key that closed the box is still held, and
+        // its release must not act on the dialog that gets the focus.
+        ui::HeldKeys::Mark();
     }
     // The host's windows are enabled again before the box hides, so activation returns to them.
     ShowWindow(form_.get(), SW_HIDE);

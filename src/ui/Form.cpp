@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "ui/HandlerGuard.h"
+#include "ui/HeldKeys.h"
 #include "ui/WindowClass.h"
 
 namespace ui {
@@ -84,6 +85,7 @@ void Form::VisibleChanged()
     }
     if (auto handler = OnShow)
         handler(*this);
+    HeldKeys::Restart();
     ShowWindow(Handle(), SW_SHOW);
     if (kind_ == FormKind::Child || stayOnTop_)
         SetWindowPos(Handle(), stayOnTop_ && kind_ != FormKind::Child ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
@@ -172,6 +174,9 @@ void Form::RethrowHandlerError()
 
 bool Form::DispatchKey(WinControl& target, bool down, WPARAM& key, LPARAM keyData)
 {
+    // A key held down before the form had it was pressed for another window: it drives nothing here.
+    if (!HeldKeys::Owned(down, key, keyData))
+        return false;
     ShiftState shift = KeyShift(keyData);
     std::uint16_t code = std::uint16_t(key);
     if (keyPreview_ && &target != this) {
@@ -235,6 +240,7 @@ void Form::FocusArrived(WinControl& control, HWND previous)
         activeControl_ = &control;
     bool fromOutside = !previous || (previous != Handle() && !IsChild(Handle(), previous));
     if (fromOutside) {
+        HeldKeys::Mark();
         if (auto handler = OnActivate)
             handler(*this);
     }
@@ -248,6 +254,10 @@ bool Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
         Hide();
         result = 0;
         return true;
+    case WM_ENABLE:
+        if (wParam)
+            HeldKeys::Mark();
+        return Container::HandleMessage(message, wParam, lParam, result);
     case WM_SETFOCUS:
         FocusArrived(*this, HWND(wParam));
         if (activeControl_ && activeControl_->HandleAllocated() && activeControl_->Showing())

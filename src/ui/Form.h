@@ -95,7 +95,8 @@ public:
     void RethrowHandlerError();
 
     // Runs the key handlers for a key aimed at target: the form's first when it previews keys.
-    // Returns false when a handler cleared the key.
+    // Returns false when a handler cleared the key, or when the key was held down before the form
+    // had it (HeldKeys): then no handler runs.
     bool DispatchKey(WinControl& target, bool down, WPARAM& key, LPARAM keyData);
     // Focus moved to one of the form's windows from previous.
     void FocusArrived(WinControl& control, HWND previous);

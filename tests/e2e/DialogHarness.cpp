@@ -167,6 +167,89 @@ void DriveDialog(HWND host, const char* caption, const std::function<void()>& op
     flag = 0;
 }
 
+namespace {
+
+// The host window's key-down that opens the dialog, put in front of its own window procedure.
+struct KeyOpening {
+    WNDPROC previous;
+    WORD key;
+    const std::function<void()>* open;
+    bool opened = false;
+};
+
+constexpr char KeyOpeningProperty[] = "e2e.KeyOpening";
+
+LRESULT CALLBACK KeyOpeningProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* opening = static_cast<KeyOpening*>(GetPropA(window, KeyOpeningProperty));
+    // Only the key's first press: its repeats while the dialog is being opened are the host's.
+    if (message == WM_KEYDOWN && wParam == opening->key && !(lParam & (LPARAM(1) << 30)) && !opening->opened) {
+        opening->opened = true;
+        (*opening->open)();
+        return 0;
+    }
+    return CallWindowProcA(opening->previous, window, message, wParam, lParam);
+}
+
+void HandleQueuedMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+}
+
+void DriveDialogOpenedByKey(HWND host, const char* caption, WORD key, const std::function<void()>& open,
+                            const std::function<void(HWND dialog, Keyboard& keyboard)>& drive)
+{
+    volatile int32_t& flag = TerminateFlag();
+    flag = 0;
+    KeyOpening opening{reinterpret_cast<WNDPROC>(GetWindowLongPtrA(host, GWLP_WNDPROC)), key, &open};
+    SetPropA(host, KeyOpeningProperty, &opening);
+    SetWindowLongPtrA(host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&KeyOpeningProc));
+    SetForegroundWindow(host);
+    SetFocus(host);
+    std::atomic<bool> finished{false};
+    std::thread driver([&] {
+        {
+            Keyboard keyboard;
+            if (!WaitForFocus(host)) {
+                ADD_FAILURE() << "the host window has no focus";
+            } else {
+                // Wine brings its keyboard state in line with the X server's as the focus moves
+                // there, and real input never reaches the X server: a key pressed before that has
+                // happened would read as up again at once.
+                std::this_thread::sleep_for(300ms);
+                keyboard.Down(key);
+                const HWND dialog = WaitForChild(host, caption, 20s);
+                if (!dialog) {
+                    ADD_FAILURE() << "the dialog \"" << caption << "\" did not show";
+                } else {
+                    drive(dialog, keyboard);
+                    if (!WaitUntilGone(dialog, 5s)) {
+                        ADD_FAILURE() << "the dialog is still open";
+                        flag = 1;
+                    }
+                }
+            }
+        }
+        finished = true;
+    });
+    while (!finished) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        HandleQueuedMessages();
+    }
+    driver.join();
+    // The releases of the keys the driver left held, so that the next test finds them up.
+    HandleQueuedMessages();
+    SetWindowLongPtrA(host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(opening.previous));
+    RemovePropA(host, KeyOpeningProperty);
+    flag = 0;
+}
+
 std::string FailureReportOf(const std::function<void()>& open)
 {
     volatile int32_t& flag = TerminateFlag();

@@ -16,6 +16,8 @@ namespace e2e {
 
 using namespace std::chrono_literals;
 
+class Keyboard;
+
 // The cells of the skin's "Btn1.bmp"; "Btn2.bmp" differs in its normal cell only.
 constexpr COLORREF NormalCell = RGB(200, 30, 30);
 constexpr COLORREF PressedCell = RGB(30, 200, 30);
@@ -79,6 +81,13 @@ volatile int32_t& TerminateFlag();
 // leaves open is closed by the host's terminate flag and fails the test.
 void DriveDialog(HWND host, const char* caption, const std::function<void()>& open,
                  const std::function<void(HWND dialog)>& drive);
+// A host that opens a dialog from its own key-down, as hosts do on Enter: open runs from the host
+// window's WM_KEYDOWN of key, which a real key press gives (the host has the focus first); the
+// test's thread handles the host's messages meanwhile. drive(dialog, keyboard) runs on another
+// thread once the dialog shows, with the key still held on keyboard. A dialog that drive leaves
+// open is closed by the host's terminate flag and fails the test.
+void DriveDialogOpenedByKey(HWND host, const char* caption, WORD key, const std::function<void()>& open,
+                            const std::function<void(HWND dialog, Keyboard& keyboard)>& drive);
 // Calls open, which must fail: returns the text of the report box, closed as a user closes it.
 std::string FailureReportOf(const std::function<void()>& open);
 

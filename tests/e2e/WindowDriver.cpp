@@ -4,6 +4,7 @@
 
 #include "OwnWindows.h"
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
@@ -53,6 +54,55 @@ void PressKey(HWND target, WPARAM key, bool alt)
     const UINT up = alt ? WM_SYSKEYUP : WM_KEYUP;
     PostMessageA(target, down, key, repeat | altDown);
     PostMessageA(target, up, key, repeat | altDown | (LPARAM(3) << 30));
+}
+
+namespace {
+
+void SendKey(WORD key, bool down)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = WORD(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &input, sizeof input);
+}
+
+}
+
+Keyboard::~Keyboard()
+{
+    for (const WORD key : held_)
+        SendKey(key, false);
+}
+
+void Keyboard::Down(WORD key)
+{
+    SendKey(key, true);
+    if (std::find(held_.begin(), held_.end(), key) == held_.end())
+        held_.push_back(key);
+}
+
+void Keyboard::Up(WORD key)
+{
+    SendKey(key, false);
+    std::erase(held_, key);
+}
+
+bool WaitForFocus(HWND window, std::chrono::milliseconds timeout)
+{
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (GetGUIThreadInfo(thread, &info) && info.hwndFocus &&
+            (info.hwndFocus == window || IsChild(window, info.hwndFocus)))
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
 }
 
 void ClickToolButton(HWND toolBar, int index)

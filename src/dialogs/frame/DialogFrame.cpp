@@ -18,6 +18,7 @@
 #include "foundation/SkinHelpers.h"
 #include "ui/Canvas.h"
 #include "ui/Form.h"
+#include "ui/HeldKeys.h"
 #include "ui/Image.h"
 #include "ui/IniFile.h"
 #include "ui/MessagePump.h"
@@ -360,6 +361,8 @@ void RunDialogFrame(const DialogProfile& profile, const DialogCall& call, int32_
     }
     if (quit || ui::QuitReceived())
         ui::RepostQuit();
+    // A dialog opened from another one hands the keys still held back to it as held over.
+    ui::HeldKeys::Mark();
     if (call.parent && IsWindow(call.parent))
         SetFocus(call.parent);
 }

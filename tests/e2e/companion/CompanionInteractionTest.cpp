@@ -234,6 +234,31 @@ TEST_F(CompanionInteractionTest, ButtonsAndKeysByThePanelState)
     }
 }
 
+// A host that opens the window from its own Enter or Esc key-down: the release that follows was
+// pressed for the host and closes nothing; the window's own press and release close it.
+TEST_F(CompanionInteractionTest, TheReleaseOfTheHostsKeyClosesNothing)
+{
+    for (const WORD key : {WORD(VK_RETURN), WORD(VK_ESCAPE)}) {
+        SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Esc");
+        Companion record(skin);
+        int32_t result = -100;
+        DriveDialogOpenedByKey(host.Handle(), Caption, key, [&] {
+            result = HOST_EXPORT(_InvokeDialogue09)(host.Handle(), &record.npc, skin.Path(), 0);
+        }, [key](HWND d, Keyboard& keyboard) {
+            ASSERT_TRUE(WaitForFocus(d));
+            Settle();
+            keyboard.Up(key);
+            Settle();
+            EXPECT_TRUE(IsWindowVisible(d)) << "closed by the host's key";
+            EXPECT_EQ(ShownPanels(d), 1);
+            keyboard.Down(key);
+            keyboard.Up(key);
+            EXPECT_TRUE(WaitUntilGone(d)) << "the window's own key closes it";
+        });
+        EXPECT_EQ(result, 1);
+    }
+}
+
 TEST_F(CompanionInteractionTest, NoPanelOpensWhoseCentreIsOffTheScreen)
 {
     // The window's panels are centred at x 317 of it, which lies left of the screen here.

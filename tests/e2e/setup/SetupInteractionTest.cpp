@@ -335,6 +335,48 @@ TEST_F(SetupInteraction, FaultingListenersAreReportedAndTheDialogStaysOpen)
     EXPECT_EQ(LtStates()[1], 1) << "the item's new state stays written";
 }
 
+// Heard like every call, then faults on Button2's.
+int32_t __cdecl FaultingOnButton2(int32_t type, int32_t page, int32_t list, int32_t item)
+{
+    HostListener::Call(type, page, list, item);
+    if (type == 0 && item == 1)
+        *static_cast<volatile int32_t*>(nullptr) = 1;
+    return 0;
+}
+
+// The player closes the report of a failed click with Enter. The box closes on the press; the
+// release then reaches the dialog, where it must not be Button1's release: a click the player
+// never made, and with a Listener that keeps failing, a new report at every Enter.
+TEST_F(SetupInteraction, TheReleaseOfTheEnterThatClosedAReportDrivesNoButton)
+{
+    tree.Root().Listener = &FaultingOnButton2;
+    int reports = 0;
+    Open([&](HWND dialog) {
+        e2e::Keyboard keyboard;
+        Settle();
+        Click(dialog, ButtonAt(647).x, ButtonAt(647).y);  // Button2
+        const HWND box = e2e::WaitForWindow(e2e::ReportBoxClass, "VudoVez1.dll: Error!", 10s);
+        ASSERT_NE(box, nullptr);
+        ++reports;
+        ASSERT_TRUE(e2e::WaitForFocus(box));
+        keyboard.Down(VK_RETURN);
+        ASSERT_TRUE(e2e::WaitUntilGone(box)) << "Enter's press closes the report";
+        ASSERT_TRUE(e2e::WaitForFocus(dialog));
+        keyboard.Up(VK_RETURN);
+        if (e2e::WaitForWindow(e2e::ReportBoxClass, "VudoVez1.dll: Error!", 1s)) {
+            ++reports;
+            CloseReportBox();
+        }
+        // The dialog's own Enter is Button1's.
+        keyboard.Down(VK_RETURN);
+        keyboard.Up(VK_RETURN);
+        EXPECT_TRUE(Heard(2));
+        e2e::TerminateFlag() = 1;
+    });
+    EXPECT_EQ(Heard(), (std::vector<ListenerCall>{{0, 0, 0, 1}, {0, 0, 0, 0}}));
+    EXPECT_EQ(reports, 1);
+}
+
 TEST_F(SetupInteraction, AFailingLayoutAfterAnswerOneIsReportedUnderTheHandler)
 {
     std::string report;

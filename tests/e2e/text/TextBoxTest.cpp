@@ -97,6 +97,27 @@ TEST_F(TextBox, RightButtonDoesNothingAndAnEnterReleaseAloneEndsTheBox)
     });
 }
 
+// A host that opens the box from its own Enter key-down: the release that follows was pressed for
+// the host, so the box stays open until Enter is pressed for it.
+TEST_F(TextBox, TheReleaseOfTheHostsEnterLeavesTheBoxOpenUntilEnterIsPressedAgain)
+{
+    e2e::DriveDialogOpenedByKey(host.Handle(), Caption, VK_RETURN, [&] {
+        HOST_EXPORT(_InvokeDialogue01)(host.Handle(), "Hi", skin.Path(), 0);
+    }, [](HWND dialog, e2e::Keyboard& keyboard) {
+        ASSERT_TRUE(e2e::WaitForFocus(dialog));
+        Settle();
+        keyboard.Up(VK_RETURN);
+        Settle();
+        EXPECT_TRUE(IsWindowVisible(dialog)) << "ended by the host's Enter";
+        EXPECT_EQ(Snapshot(dialog).At(64, 95), e2e::NormalCell);
+        keyboard.Down(VK_RETURN);
+        Settle();
+        EXPECT_EQ(Snapshot(dialog).At(64, 95), e2e::PressedCell) << "the box's own press";
+        keyboard.Up(VK_RETURN);
+        EXPECT_TRUE(e2e::WaitUntilGone(dialog)) << "the box's own release ends it";
+    });
+}
+
 TEST_F(TextBox, TooTallTextIsCutTo600AndLogged)
 {
     std::string text;

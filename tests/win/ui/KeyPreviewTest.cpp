@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiTestSupport.h"
@@ -72,6 +74,61 @@ TEST_F(KeyPreviewTest, SwallowedAltF4NeverClosesTheHostWindow)
     uitest::Pump(50);
     EXPECT_EQ(host.CloseRequests(), 1);
     EXPECT_TRUE(IsWindow(host.Handle()));
+}
+
+
+// Enter down in the thread's keyboard state while the form comes back to the user, up after.
+void WithEnterHeld(const std::function<void()>& comeBack)
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_RETURN] = 0x80;
+    SetKeyboardState(keys);
+    comeBack();
+    keys[VK_RETURN] = 0;
+    SetKeyboardState(keys);
+}
+
+// A key held down as the form shows or is enabled again was pressed for another window: its
+// repeats and its release reach no handler. A fresh press does, and so does a release with no
+// press anywhere.
+TEST_F(KeyPreviewTest, AKeyHeldAsTheFormComesBackIsNotItsUntilPressedAgain)
+{
+    form->OnKeyUp = [this](ui::Control&, std::uint16_t& key, ui::ShiftState) {
+        log.push_back("up:" + std::to_string(key));
+    };
+    const auto showAgain = [this] {
+        form->Hide();
+        form->Show();
+    };
+    const auto enableAgain = [this] {
+        form->SetEnabled(false);
+        form->SetEnabled(true);
+    };
+    constexpr LPARAM Fresh = 1, Repeat = 1 | (1 << 30), Release = LPARAM(0xC0000001);
+    const struct {
+        const char* what;
+        std::function<void()> comeBack;
+        std::vector<std::pair<UINT, LPARAM>> keys;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"held as it shows: the first release is not the form's, a lone one after it is",
+         [&] { WithEnterHeld(showAgain); }, {{WM_KEYUP, Release}, {WM_KEYUP, Release}}, {"up:13"}},
+        {"held as it is enabled again: repeats are not the form's, a fresh press is",
+         [&] { WithEnterHeld(enableAgain); }, {{WM_KEYDOWN, Repeat}, {WM_KEYDOWN, Fresh}, {WM_KEYDOWN, Repeat},
+                                               {WM_KEYUP, Release}},
+         {"form:13", "edit:13", "form:13", "edit:13", "up:13"}},
+        {"not held: a lone release is the form's", showAgain, {{WM_KEYUP, Release}}, {"up:13"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        showAgain();
+        c.comeBack();
+        log.clear();
+        for (const auto& [message, data] : c.keys)
+            SendMessageA(edit->Handle(), message, VK_RETURN, data);
+        EXPECT_EQ(log, c.heard);
+    }
 }
 
 }
