@@ -1,0 +1,379 @@
+// One table for every dialog export, each opened with the preview host's sample record (the setup
+// dialog also with 8 pages x 4 lists x 40 rows) through the built library, as a host loads it:
+//   call to the end of the first paint (median and worst of 20 calls),
+//   terminate flag to return (median and worst of 50; the flag is set a few ms after the first paint,
+//   so that no part of the build counts),
+//   processor time of the open dialog while idle, next to a bare wait loop,
+//   GDI / USER objects of the process after the first call and after 100 more.
+// The idle figures come from one process per dialog (and one for the bare loop), all open at once
+// and measured over the same 30 s by their own process times, so the table takes half a minute for
+// them instead of ten. A process measures only between two events that the benchmark sets for all.
+//   dialog_bench.exe                      the table
+//   dialog_bench.exe --idle N GAME FILE   (inner) subject N open, its idle figure written to FILE
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "FirstPaint.h"
+#include "HostWindow.h"
+#include "ObjectCounts.h"
+#include "SampleDialogs.h"
+#include "SampleGame.h"
+#include "SetupBenchRecord.h"
+#include "SetupTree.h"
+#include "VudoVez1.h"
+#include "win/pictures/GameInstall.h"
+
+namespace {
+
+constexpr int PaintCalls = 20;
+constexpr int FlagCalls = 50;
+constexpr int ObjectCalls = 100;
+// Over 30 s: the process clock moves in 10 ms steps. VUDO_BENCH_IDLE_SECONDS shortens it for a try.
+int IdleSeconds()
+{
+    const char* set = std::getenv("VUDO_BENCH_IDLE_SECONDS");
+    return set && std::atoi(set) > 0 ? std::atoi(set) : 30;
+}
+// The dialog loop's longest wait, which the bare loop copies.
+constexpr DWORD LoopWaitMilliseconds = 10;
+constexpr char StartEvent[] = "VudoDialogBenchIdleStart";
+constexpr char StopEvent[] = "VudoDialogBenchIdleStop";
+
+volatile int32_t Flag = 0;
+
+template <typename Fn>
+Fn As(FARPROC proc)
+{
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(proc));
+}
+
+std::string ProgramFolder()
+{
+    char path[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string full(path, n);
+    return full.substr(0, full.find_last_of("\\/"));
+}
+
+double Seconds(LARGE_INTEGER from, LARGE_INTEGER to)
+{
+    return bench::Seconds(from, to);
+}
+
+double ProcessCpuSeconds()
+{
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    const auto ticks = [](FILETIME t) { return (uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return double(ticks(kernel) + ticks(user)) / 1e7;
+}
+
+// One row of the table: a dialog and how to call it once.
+struct Subject {
+    std::string exportName;
+    std::string sample;
+    std::function<void()> run;
+};
+
+// What every subject needs: the loaded library, the host window, the sample game and skin.
+class Bench {
+public:
+    explicit Bench(const std::string& game) : library_(LoadLibraryA((ProgramFolder() + "\\VudoVez1.dll").c_str()))
+    {
+        if (!library_)
+            return;
+        call_.host = host_.Handle();
+        call_.skin = ProgramFolder() + "\\skin";
+        call_.game = game;
+        As<decltype(&_RegGlobalTerminate)>(GetProcAddress(library_, "_RegGlobalTerminate"))(&Flag);
+        bench::FillSetupBenchRecord(bigSetup_, 40);
+        for (const preview::Sample& sample : preview::Samples()) {
+            if (sample.kind != preview::SampleKind::Dialog || Has(sample.exportName))
+                continue;
+            const FARPROC proc = GetProcAddress(library_, sample.exportName);
+            if (!proc)
+                continue;
+            subjects_.push_back({sample.exportName, sample.name, [this, &sample, proc] { sample.open(proc, call_); }});
+            if (std::string(sample.exportName) == "_InvokeSetupDialogue") {
+                const auto setup = As<decltype(&_InvokeSetupDialogue)>(proc);
+                subjects_.push_back({sample.exportName, "8 x 4 x 40 rows", [this, setup] {
+                                         setup(call_.host, bigSetup_.Record(), call_.skin.c_str(), 0);
+                                     }});
+            }
+        }
+    }
+    ~Bench()
+    {
+        if (!library_)
+            return;
+        As<decltype(&_RegGlobalTerminate)>(GetProcAddress(library_, "_RegGlobalTerminate"))(nullptr);
+        FreeLibrary(library_);
+    }
+    Bench(const Bench&) = delete;
+    Bench& operator=(const Bench&) = delete;
+
+    bool Loaded() const { return library_ != nullptr; }
+    HWND Host() const { return call_.host; }
+    const std::vector<Subject>& Subjects() const { return subjects_; }
+
+private:
+    bool Has(const std::string& exportName) const
+    {
+        return std::any_of(subjects_.begin(), subjects_.end(),
+                           [&](const Subject& s) { return s.exportName == exportName; });
+    }
+
+    HMODULE library_;
+    preview::HostWindow host_;
+    preview::SampleCall call_;
+    e2e::SetupTree bigSetup_;
+    std::vector<Subject> subjects_;
+};
+
+struct Spread {
+    double median = 0, worst = 0;
+    size_t count = 0;
+};
+
+Spread SpreadOf(std::vector<double> values)
+{
+    if (values.empty())
+        return {};
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.back(), values.size()};
+}
+
+struct Row {
+    Spread paint, flag;
+    e2e::ObjectCounts first{}, after{};
+    double idle = -1;
+};
+
+// One call with the paint watch on: the flag is set from another thread a few ms (0 to 12, so that
+// it falls at every point of the loop's wait) after the first paint ended. Gives the time from the
+// call to that paint and from the flag to the return.
+void TimedCall(const Bench& bench, const Subject& subject, int round, std::vector<double>& paints,
+               std::vector<double>& flags)
+{
+    Flag = 0;
+    std::atomic<bool> returned{false};
+    LARGE_INTEGER setAt{};
+    std::thread setter([&] {
+        for (int i = 0; i < 5000 && !bench::FirstPaintSeen() && !returned; ++i)
+            Sleep(1);
+        Sleep(DWORD(round * 5 % 13));
+        setAt = bench::Now();
+        Flag = 1;
+    });
+    bench::WatchFirstPaint(bench.Host());
+    const LARGE_INTEGER called = bench::Now();
+    subject.run();
+    const LARGE_INTEGER back = bench::Now();
+    returned = true;
+    setter.join();
+    const LARGE_INTEGER painted = bench::FirstPaintEnd();
+    if (!painted.QuadPart)
+        return;
+    if (int(paints.size()) < PaintCalls)
+        paints.push_back(Seconds(called, painted) * 1000);
+    flags.push_back(Seconds(setAt, back) * 1000);
+}
+
+Row Measure(const Bench& bench, const Subject& subject)
+{
+    Row row;
+    Flag = 1;
+    subject.run();  // the first call: classes, fonts, what a process makes once
+    row.first = e2e::CountObjects();
+    for (int i = 0; i < ObjectCalls; ++i) {
+        Flag = 1;
+        subject.run();
+    }
+    row.after = e2e::CountObjects();
+    std::vector<double> paints, flags;
+    for (int i = 0; i < FlagCalls; ++i)
+        TimedCall(bench, subject, i, paints, flags);
+    row.paint = SpreadOf(paints);
+    row.flag = SpreadOf(flags);
+    return row;
+}
+
+// The inner process: subject index (or -1, the bare wait loop) idle between the two events; writes
+// "cpu wall" in seconds to file.
+int IdleInner(int index, const std::string& game, const std::string& file)
+{
+    const HANDLE start = OpenEventA(SYNCHRONIZE, FALSE, StartEvent);
+    const HANDLE stop = OpenEventA(SYNCHRONIZE, FALSE, StopEvent);
+    const std::string readyName = "VudoDialogBenchReady" + std::to_string(index + 1);
+    const HANDLE ready = OpenEventA(EVENT_MODIFY_STATE, FALSE, readyName.c_str());
+    if (!start || !stop || !ready)
+        return 2;
+    Bench bench(game);
+    if (!bench.Loaded() || index >= int(bench.Subjects().size()))
+        return 2;
+    double cpu = 0, wall = 0;
+    std::atomic<bool> measured{false};
+    // Waits for the dialog to paint, tells the benchmark, then measures between the events.
+    std::thread measure([&] {
+        if (index >= 0)
+            for (int i = 0; i < 3000 && !bench::FirstPaintSeen(); ++i)
+                Sleep(10);
+        Sleep(300);
+        SetEvent(ready);
+        WaitForSingleObject(start, INFINITE);
+        const double cpu0 = ProcessCpuSeconds();
+        const LARGE_INTEGER wall0 = bench::Now();
+        WaitForSingleObject(stop, INFINITE);
+        cpu = ProcessCpuSeconds() - cpu0;
+        wall = Seconds(wall0, bench::Now());
+        measured = true;
+        Flag = 1;
+    });
+    Flag = 0;
+    if (index >= 0) {
+        bench::WatchFirstPaint(bench.Host());
+        bench.Subjects()[size_t(index)].run();
+        bench::FirstPaintEnd();
+    } else {
+        while (!measured) {
+            MSG message;
+            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageA(&message);
+            MsgWaitForMultipleObjectsEx(0, nullptr, LoopWaitMilliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        }
+    }
+    measure.join();
+    std::ofstream(file) << cpu << ' ' << wall << '\n';
+    return 0;
+}
+
+struct Idle {
+    double cpu = -1, wall = 0;
+    double Core() const { return cpu < 0 || wall <= 0 ? -1 : cpu / wall; }
+};
+
+// Starts one inner process per subject and one for the bare loop, lets them measure the same
+// seconds, and gathers their figures: entry 0 the bare loop, entry i + 1 subject i.
+std::vector<Idle> MeasureIdle(int subjects, const std::string& game)
+{
+    const HANDLE start = CreateEventA(nullptr, TRUE, FALSE, StartEvent);
+    const HANDLE stop = CreateEventA(nullptr, TRUE, FALSE, StopEvent);
+    char program[MAX_PATH];
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    std::vector<HANDLE> processes, readies;
+    std::vector<std::string> files;
+    for (int index = -1; index < subjects; ++index) {
+        const std::string readyName = "VudoDialogBenchReady" + std::to_string(index + 1);
+        readies.push_back(CreateEventA(nullptr, TRUE, FALSE, readyName.c_str()));
+        files.push_back(std::string(temp) + "vudo-dialog-bench-idle-" + std::to_string(GetCurrentProcessId()) + "-" +
+                        std::to_string(index + 1) + ".txt");
+        std::string command = "\"" + std::string(program) + "\" --idle " + std::to_string(index) + " \"" + game +
+                              "\" \"" + files.back() + "\"";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION info{};
+        if (!CreateProcessA(program, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+            std::printf("dialog benchmark: cannot start the idle process %d (system error %lu)\n", index + 1,
+                        GetLastError());
+            processes.push_back(nullptr);
+            continue;
+        }
+        CloseHandle(info.hThread);
+        processes.push_back(info.hProcess);
+    }
+    // Every process open and painted (or ended, or a minute gone), then the same seconds for all.
+    for (size_t i = 0; i < readies.size(); ++i) {
+        if (!processes[i])
+            continue;
+        const HANDLE either[2] = {readies[i], processes[i]};
+        WaitForMultipleObjects(2, either, FALSE, 60000);
+    }
+    Sleep(500);
+    SetEvent(start);
+    Sleep(DWORD(IdleSeconds()) * 1000);
+    SetEvent(stop);
+    std::vector<Idle> idle(size_t(subjects) + 1);
+    for (size_t i = 0; i < processes.size(); ++i) {
+        if (!processes[i])
+            continue;
+        WaitForSingleObject(processes[i], 60000);
+        DWORD code = 0;
+        if (GetExitCodeProcess(processes[i], &code) && code != 0)
+            std::printf("dialog benchmark: the idle process %zu ended with %lu\n", i, code);
+        CloseHandle(processes[i]);
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::ifstream(files[i]) >> idle[i].cpu >> idle[i].wall;
+        DeleteFileA(files[i].c_str());
+    }
+    for (HANDLE ready : readies)
+        CloseHandle(ready);
+    CloseHandle(start);
+    CloseHandle(stop);
+    return idle;
+}
+
+void PrintTable(const std::vector<Subject>& subjects, const std::vector<Row>& rows, const Idle& bare)
+{
+    std::printf("%-22s %-16s %17s %17s %16s %23s\n", "export", "sample record", "call to paint", "flag to return",
+                "idle, of a core", "GDI / USER objects");
+    std::printf("%-22s %-16s %17s %17s %16s %23s\n", "", "", "median  worst", "median  worst", "(x bare loop)",
+                "1st call -> 100 more");
+    for (size_t i = 0; i < subjects.size(); ++i) {
+        const Row& r = rows[i];
+        char idle[32] = "    -";
+        if (r.idle >= 0)
+            std::snprintf(idle, sizeof idle, "%.4f (%.2fx)", r.idle, bare.Core() > 0 ? r.idle / bare.Core() : 0.0);
+        std::printf("%-22s %-16s %8.1f %7.1f %8.1f %7.1f %16s %6lu/%-4lu -> %5lu/%-4lu%s\n", subjects[i].exportName.c_str(),
+                    subjects[i].sample.c_str(), r.paint.median, r.paint.worst, r.flag.median, r.flag.worst, idle,
+                    r.first.gdi, r.first.user, r.after.gdi, r.after.user,
+                    r.paint.count < size_t(PaintCalls) ? "  (some calls painted nothing)" : "");
+    }
+    std::printf("bare wait loop (%lu ms waits, no window): %.4f of a core (%.3f s in %.1f s)\n", LoopWaitMilliseconds,
+                bare.Core(), bare.cpu, bare.wall);
+    std::printf("goals: paint median <= 20 ms (setup, 8 x 4 x 40 rows: <= 60 ms); flag to return median <= 10 ms, "
+                "worst <= 20 ms; idle <= 1.25x the bare loop; objects after 100 calls equal to the first\n");
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 5 && std::strcmp(argv[1], "--idle") == 0)
+        return IdleInner(std::atoi(argv[2]), argv[3], argv[4]);
+
+    // The sample game in a folder of its own, named by "AppPath" for as long as the benchmark runs.
+    const picturetest::GameInstall install;
+    const std::string game = install.AppPath();
+    if (!preview::InstallSampleGame(game))
+        return 1;
+    std::printf("dialog benchmark (%s, the built library through its exports; ms unless said; one shared "
+                "machine: compare runs of one time window)\n",
+                sizeof(void*) == 8 ? "x86-64" : "i386");
+    std::fflush(stdout);
+    const Bench bench(game);
+    if (!bench.Loaded()) {
+        std::printf("dialog benchmark: cannot load VudoVez1.dll\n");
+        return 1;
+    }
+    const std::vector<Idle> idle = MeasureIdle(int(bench.Subjects().size()), game);
+    std::vector<Row> rows;
+    for (size_t i = 0; i < bench.Subjects().size(); ++i) {
+        rows.push_back(Measure(bench, bench.Subjects()[i]));
+        rows.back().idle = idle[i + 1].Core();
+    }
+    PrintTable(bench.Subjects(), rows, idle[0]);
+    return 0;
+}

@@ -1,0 +1,23 @@
+#include "SetupBenchRecord.h"
+
+#include <string>
+#include <vector>
+
+#include "SetupTree.h"
+
+namespace bench {
+
+void FillSetupBenchRecord(e2e::SetupTree& tree, int rows)
+{
+    for (int n = 1; n <= 8; ++n) {
+        tree.AddPage(n, "Page " + std::to_string(n));
+        for (int slot = 0; slot < 4; ++slot) {
+            std::vector<e2e::SetupItem> items;
+            for (int j = 0; j < rows; ++j)
+                items.emplace_back("Item name number " + std::to_string(100 + j), j % 4);
+            tree.AddList(n, slot, "List", 1 + slot % 2, items);
+        }
+    }
+}
+
+}
