@@ -8,8 +8,8 @@
 // The idle figures come from one process per dialog (and one for the bare loop), all open at once
 // and measured over the same 30 s by their own process times, so the table takes half a minute for
 // them instead of ten. A process measures only between two events that the benchmark sets for all.
-//   dialog_bench.exe                      the table
-//   dialog_bench.exe --idle N GAME FILE   (inner) subject N open, its idle figure written to FILE
+//   dialog_bench.exe [SAMPLE...]              the table, of the samples named or of all
+//   dialog_bench.exe --idle SAMPLE PID N GAME FILE  (inner) that sample open, its idle figure written to FILE
 #include <windows.h>
 
 #include <algorithm>
@@ -46,8 +46,12 @@ int IdleSeconds()
 }
 // The dialog loop's longest wait, which the bare loop copies.
 constexpr DWORD LoopWaitMilliseconds = 10;
-constexpr char StartEvent[] = "VudoDialogBenchIdleStart";
-constexpr char StopEvent[] = "VudoDialogBenchIdleStop";
+// The events of one benchmark and its inner processes, named after the benchmark's process, so that
+// two benchmarks (of two builds) can run side by side.
+std::string EventName(DWORD benchmark, const std::string& what)
+{
+    return "VudoDialogBench" + std::to_string(benchmark) + what;
+}
 
 volatile int32_t Flag = 0;
 
@@ -106,7 +110,7 @@ public:
             subjects_.push_back({sample.exportName, sample.name, [this, &sample, proc] { sample.open(proc, call_); }});
             if (std::string(sample.exportName) == "_InvokeSetupDialogue") {
                 const auto setup = As<decltype(&_InvokeSetupDialogue)>(proc);
-                subjects_.push_back({sample.exportName, "8 x 4 x 40 rows", [this, setup] {
+                subjects_.push_back({sample.exportName, "setup-8x4x40", [this, setup] {
                                          setup(call_.host, bigSetup_.Record(), call_.skin.c_str(), 0);
                                      }});
             }
@@ -123,6 +127,15 @@ public:
     Bench& operator=(const Bench&) = delete;
 
     bool Loaded() const { return library_ != nullptr; }
+    // Keeps only the samples named; none named keeps all.
+    void Keep(const std::vector<std::string>& names)
+    {
+        if (names.empty())
+            return;
+        std::erase_if(subjects_, [&](const Subject& s) {
+            return std::find(names.begin(), names.end(), s.sample) == names.end();
+        });
+    }
     HWND Host() const { return call_.host; }
     const std::vector<Subject>& Subjects() const { return subjects_; }
 
@@ -208,24 +221,26 @@ Row Measure(const Bench& bench, const Subject& subject)
     return row;
 }
 
-// The inner process: subject index (or -1, the bare wait loop) idle between the two events; writes
-// "cpu wall" in seconds to file.
-int IdleInner(int index, const std::string& game, const std::string& file)
+// The inner process: the sample named (or "bare", the bare wait loop) idle between the two events of
+// the benchmark, as its index-th inner process; writes "cpu wall" in seconds to file.
+int IdleInner(const std::string& name, DWORD benchmark, int index, const std::string& game, const std::string& file)
 {
-    const HANDLE start = OpenEventA(SYNCHRONIZE, FALSE, StartEvent);
-    const HANDLE stop = OpenEventA(SYNCHRONIZE, FALSE, StopEvent);
-    const std::string readyName = "VudoDialogBenchReady" + std::to_string(index + 1);
-    const HANDLE ready = OpenEventA(EVENT_MODIFY_STATE, FALSE, readyName.c_str());
+    const HANDLE start = OpenEventA(SYNCHRONIZE, FALSE, EventName(benchmark, "Start").c_str());
+    const HANDLE stop = OpenEventA(SYNCHRONIZE, FALSE, EventName(benchmark, "Stop").c_str());
+    const HANDLE ready =
+        OpenEventA(EVENT_MODIFY_STATE, FALSE, EventName(benchmark, "Ready" + std::to_string(index + 1)).c_str());
     if (!start || !stop || !ready)
         return 2;
     Bench bench(game);
-    if (!bench.Loaded() || index >= int(bench.Subjects().size()))
+    const bool bare = name == "bare";
+    bench.Keep({name});
+    if (!bench.Loaded() || (!bare && bench.Subjects().empty()))
         return 2;
     double cpu = 0, wall = 0;
     std::atomic<bool> measured{false};
     // Waits for the dialog to paint, tells the benchmark, then measures between the events.
     std::thread measure([&] {
-        if (index >= 0)
+        if (!bare)
             for (int i = 0; i < 3000 && !bench::FirstPaintSeen(); ++i)
                 Sleep(10);
         Sleep(300);
@@ -240,9 +255,9 @@ int IdleInner(int index, const std::string& game, const std::string& file)
         Flag = 1;
     });
     Flag = 0;
-    if (index >= 0) {
+    if (!bare) {
         bench::WatchFirstPaint(bench.Host());
-        bench.Subjects()[size_t(index)].run();
+        bench.Subjects().front().run();
         bench::FirstPaintEnd();
     } else {
         while (!measured) {
@@ -264,22 +279,23 @@ struct Idle {
 
 // Starts one inner process per subject and one for the bare loop, lets them measure the same
 // seconds, and gathers their figures: entry 0 the bare loop, entry i + 1 subject i.
-std::vector<Idle> MeasureIdle(int subjects, const std::string& game)
+std::vector<Idle> MeasureIdle(const std::vector<Subject>& subjects, const std::string& game)
 {
-    const HANDLE start = CreateEventA(nullptr, TRUE, FALSE, StartEvent);
-    const HANDLE stop = CreateEventA(nullptr, TRUE, FALSE, StopEvent);
+    const DWORD self = GetCurrentProcessId();
+    const HANDLE start = CreateEventA(nullptr, TRUE, FALSE, EventName(self, "Start").c_str());
+    const HANDLE stop = CreateEventA(nullptr, TRUE, FALSE, EventName(self, "Stop").c_str());
     char program[MAX_PATH];
     GetModuleFileNameA(nullptr, program, MAX_PATH);
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
     std::vector<HANDLE> processes, readies;
     std::vector<std::string> files;
-    for (int index = -1; index < subjects; ++index) {
-        const std::string readyName = "VudoDialogBenchReady" + std::to_string(index + 1);
-        readies.push_back(CreateEventA(nullptr, TRUE, FALSE, readyName.c_str()));
-        files.push_back(std::string(temp) + "vudo-dialog-bench-idle-" + std::to_string(GetCurrentProcessId()) + "-" +
+    for (int index = -1; index < int(subjects.size()); ++index) {
+        const std::string name = index < 0 ? "bare" : subjects[size_t(index)].sample;
+        readies.push_back(CreateEventA(nullptr, TRUE, FALSE, EventName(self, "Ready" + std::to_string(index + 1)).c_str()));
+        files.push_back(std::string(temp) + "vudo-dialog-bench-idle-" + std::to_string(self) + "-" +
                         std::to_string(index + 1) + ".txt");
-        std::string command = "\"" + std::string(program) + "\" --idle " + std::to_string(index) + " \"" + game +
+        std::string command = "\"" + std::string(program) + "\" --idle " + name + " " + std::to_string(self) + " " + std::to_string(index) + " \"" + game +
                               "\" \"" + files.back() + "\"";
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
@@ -304,7 +320,7 @@ std::vector<Idle> MeasureIdle(int subjects, const std::string& game)
     SetEvent(start);
     Sleep(DWORD(IdleSeconds()) * 1000);
     SetEvent(stop);
-    std::vector<Idle> idle(size_t(subjects) + 1);
+    std::vector<Idle> idle(subjects.size() + 1);
     for (size_t i = 0; i < processes.size(); ++i) {
         if (!processes[i])
             continue;
@@ -351,8 +367,9 @@ void PrintTable(const std::vector<Subject>& subjects, const std::vector<Row>& ro
 
 int main(int argc, char** argv)
 {
-    if (argc == 5 && std::strcmp(argv[1], "--idle") == 0)
-        return IdleInner(std::atoi(argv[2]), argv[3], argv[4]);
+    if (argc == 7 && std::strcmp(argv[1], "--idle") == 0)
+        return IdleInner(argv[2], DWORD(std::strtoul(argv[3], nullptr, 10)), std::atoi(argv[4]), argv[5], argv[6]);
+    const std::vector<std::string> wanted(argv + 1, argv + argc);
 
     // The sample game in a folder of its own, named by "AppPath" for as long as the benchmark runs.
     const picturetest::GameInstall install;
@@ -363,12 +380,13 @@ int main(int argc, char** argv)
                 "machine: compare runs of one time window)\n",
                 sizeof(void*) == 8 ? "x86-64" : "i386");
     std::fflush(stdout);
-    const Bench bench(game);
+    Bench bench(game);
+    bench.Keep(wanted);
     if (!bench.Loaded()) {
         std::printf("dialog benchmark: cannot load VudoVez1.dll\n");
         return 1;
     }
-    const std::vector<Idle> idle = MeasureIdle(int(bench.Subjects().size()), game);
+    const std::vector<Idle> idle = MeasureIdle(bench.Subjects(), game);
     std::vector<Row> rows;
     for (size_t i = 0; i < bench.Subjects().size(); ++i) {
         rows.push_back(Measure(bench, bench.Subjects()[i]));

@@ -79,7 +79,7 @@ void MeasureSetupRows(HWND host, volatile int32_t& flag, const std::string& skin
     const Counts none = OpenCounts(host, flag, empty.Record(), skin.c_str());
     const int rows = 8 * 4 * Rows;
     std::printf("setup dialog rows (8 pages x 4 lists x %d rows against none, sample skin)\n", Rows);
-    std::printf("  GDI objects per row:       %.2f (%lu - %lu over %d rows); goal <= 3\n",
+    std::printf("  GDI objects per row:       %.2f (%lu - %lu over %d rows); goal <= 0.5\n",
                 double(long(full.gdi) - long(none.gdi)) / rows, full.gdi, none.gdi, rows);
     std::printf("  USER objects per row:      %.2f\n", double(long(full.user) - long(none.user)) / rows);
     std::fflush(stdout);
@@ -117,9 +117,9 @@ void MeasureSetupRelayout(HWND host, const std::string& skin)
     std::sort(painted.begin(), painted.end());
 
     std::printf("setup dialog re-layout (8 pages x 4 lists x 40 rows, the pass run again in process)\n");
-    std::printf("  pass (%d):                 median %.2f ms, worst %.2f ms; goals <= 100 ms, <= 200 ms\n", Passes,
+    std::printf("  pass (%d):                 median %.2f ms, worst %.2f ms\n", Passes,
                 passes[passes.size() / 2], passes.back());
-    std::printf("  pass, rows freed, painted: median %.2f ms, worst %.2f ms\n", painted[painted.size() / 2],
+    std::printf("  pass, rows freed, painted: median %.2f ms, worst %.2f ms; goal median <= 40 ms\n", painted[painted.size() / 2],
                 painted.back());
     std::printf("  GDI / USER objects:        %lu / %lu after the first pass, %lu / %lu after %d more; goal equal\n",
                 first.gdi, first.user, after.gdi, after.user, Passes);
