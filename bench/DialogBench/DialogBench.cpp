@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <thread>
@@ -228,12 +229,19 @@ int IdleInner(const std::string& name, DWORD benchmark, int index, const std::st
     const HANDLE start = OpenEventA(SYNCHRONIZE, FALSE, EventName(benchmark, "Start").c_str());
     const HANDLE stop = OpenEventA(SYNCHRONIZE, FALSE, EventName(benchmark, "Stop").c_str());
     const HANDLE ready =
-        OpenEventA(EVENT_MODIFY_STATE, FALSE, EventName(benchmark, "Ready" + std::to_string(index + 1)).c_str());
+        OpenEventA(EVENT_MODIFY_STATE, FALSE, EventName(benchmark, "Ready" + std::to_string(index)).c_str());
     if (!start || !stop || !ready)
         return 2;
     Bench bench(game);
-    const bool bare = name == "bare";
+    const bool bare = name.starts_with("bare");
     bench.Keep({name});
+    // The floor of a dialog with a text box: the system's caret blinks in it.
+    HWND edit = nullptr;
+    if (name == "bare-edit") {
+        edit = CreateWindowExA(0, "EDIT", "text", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 200, 24, bench.Host(),
+                               nullptr, nullptr, nullptr);
+        SetFocus(edit);
+    }
     if (!bench.Loaded() || (!bare && bench.Subjects().empty()))
         return 2;
     double cpu = 0, wall = 0;
@@ -268,6 +276,8 @@ int IdleInner(const std::string& name, DWORD benchmark, int index, const std::st
         }
     }
     measure.join();
+    if (edit)
+        DestroyWindow(edit);
     std::ofstream(file) << cpu << ' ' << wall << '\n';
     return 0;
 }
@@ -277,8 +287,13 @@ struct Idle {
     double Core() const { return cpu < 0 || wall <= 0 ? -1 : cpu / wall; }
 };
 
-// Starts one inner process per subject and one for the bare loop, lets them measure the same
-// seconds, and gathers their figures: entry 0 the bare loop, entry i + 1 subject i.
+// The loops that the dialogs' idle figures are set against: the wait alone, and the wait with a
+// focused text box of the system's own.
+constexpr const char* Baselines[] = {"bare", "bare-edit"};
+constexpr int BaselineCount = int(std::size(Baselines));
+
+// Starts one inner process per baseline and per subject, lets them measure the same seconds, and
+// gathers their figures: the baselines first, then entry BaselineCount + i subject i.
 std::vector<Idle> MeasureIdle(const std::vector<Subject>& subjects, const std::string& game)
 {
     const DWORD self = GetCurrentProcessId();
@@ -290,18 +305,23 @@ std::vector<Idle> MeasureIdle(const std::vector<Subject>& subjects, const std::s
     GetTempPathA(MAX_PATH, temp);
     std::vector<HANDLE> processes, readies;
     std::vector<std::string> files;
-    for (int index = -1; index < int(subjects.size()); ++index) {
-        const std::string name = index < 0 ? "bare" : subjects[size_t(index)].sample;
-        readies.push_back(CreateEventA(nullptr, TRUE, FALSE, EventName(self, "Ready" + std::to_string(index + 1)).c_str()));
-        files.push_back(std::string(temp) + "vudo-dialog-bench-idle-" + std::to_string(self) + "-" +
-                        std::to_string(index + 1) + ".txt");
-        std::string command = "\"" + std::string(program) + "\" --idle " + name + " " + std::to_string(self) + " " + std::to_string(index) + " \"" + game +
-                              "\" \"" + files.back() + "\"";
+    for (int index = -BaselineCount; index < int(subjects.size()); ++index) {
+        const std::string name = index < 0 ? Baselines[index + BaselineCount] : subjects[size_t(index)].sample;
+        const std::string number = std::to_string(index + BaselineCount);
+        readies.push_back(CreateEventA(nullptr, TRUE, FALSE, EventName(self, "Ready" + number).c_str()));
+        files.push_back(std::string(temp) + "vudo-dialog-bench-idle-" + std::to_string(self) + "-" + number + ".txt");
+        // Appended piece by piece: the compiler warns of a false overlap in a chain of + here.
+        std::string command;
+        for (const std::string& part : {std::string(1, '"'), std::string(program), std::string("\" --idle "), name,
+                                        std::string(" "), std::to_string(self),
+                                        std::string(" "), number, std::string(" \""), game, std::string("\" \""),
+                                        files.back(), std::string(1, '"')})
+            command += part;
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION info{};
         if (!CreateProcessA(program, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
-            std::printf("dialog benchmark: cannot start the idle process %d (system error %lu)\n", index + 1,
+            std::printf("dialog benchmark: cannot start the idle process %s (system error %lu)\n", name.c_str(),
                         GetLastError());
             processes.push_back(nullptr);
             continue;
@@ -320,7 +340,7 @@ std::vector<Idle> MeasureIdle(const std::vector<Subject>& subjects, const std::s
     SetEvent(start);
     Sleep(DWORD(IdleSeconds()) * 1000);
     SetEvent(stop);
-    std::vector<Idle> idle(subjects.size() + 1);
+    std::vector<Idle> idle(subjects.size() + BaselineCount);
     for (size_t i = 0; i < processes.size(); ++i) {
         if (!processes[i])
             continue;
@@ -341,7 +361,58 @@ std::vector<Idle> MeasureIdle(const std::vector<Subject>& subjects, const std::s
     return idle;
 }
 
-void PrintTable(const std::vector<Subject>& subjects, const std::vector<Row>& rows, const Idle& bare)
+// The floor of the setup dialog's windows: as many bare child windows, nested as its form nests its
+// panels (form, main panel, eight pages of four lists each, the intro page), made, shown and painted,
+// then destroyed, by plain calls.
+void PrintWindowFloor(HWND host)
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = "VudoBenchPanel";
+    RegisterClassA(&windowClass);
+    const auto child = [](HWND parent, int x, int y, int w, int h) {
+        return CreateWindowExA(0, "VudoBenchPanel", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, x,
+                               y, w, h, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+    };
+    std::vector<double> made, destroyed;
+    int windows = 0;
+    for (int round = 0; round < 21; ++round) {
+        const LARGE_INTEGER start = bench::Now();
+        const HWND form = CreateWindowExA(0, "VudoBenchPanel", "", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 50,
+                                          30, 800, 600, host, nullptr, GetModuleHandleA(nullptr), nullptr);
+        const HWND main = child(form, 0, 0, 800, 600);
+        windows = 2;
+        for (int page = 0; page < 8; ++page) {
+            const HWND panel = child(main, 190, 80, 590, 450);
+            ++windows;
+            for (int list = 0; list < 4; ++list, ++windows)
+                child(panel, 10 + 290 * (list / 2), 10 + 220 * (list % 2), 280, 210);
+        }
+        child(main, 190, 80, 590, 450);
+        ++windows;
+        ShowWindow(form, SW_SHOW);
+        UpdateWindow(form);
+        const LARGE_INTEGER shown = bench::Now();
+        DestroyWindow(form);
+        const LARGE_INTEGER gone = bench::Now();
+        if (round > 0) {
+            made.push_back(Seconds(start, shown) * 1000);
+            destroyed.push_back(Seconds(shown, gone) * 1000);
+        }
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+    }
+    UnregisterClassA("VudoBenchPanel", GetModuleHandleA(nullptr));
+    std::printf("floor of the setup dialog's %d windows (bare child windows, median of 20): made, shown and painted "
+                "%.1f ms, destroyed %.1f ms\n",
+                windows, SpreadOf(made).median, SpreadOf(destroyed).median);
+}
+
+void PrintTable(const std::vector<Subject>& subjects, const std::vector<Row>& rows, const Idle& bare,
+                const Idle& bareEdit)
 {
     std::printf("%-22s %-16s %17s %17s %16s %23s\n", "export", "sample record", "call to paint", "flag to return",
                 "idle, of a core", "GDI / USER objects");
@@ -359,6 +430,8 @@ void PrintTable(const std::vector<Subject>& subjects, const std::vector<Row>& ro
     }
     std::printf("bare wait loop (%lu ms waits, no window): %.4f of a core (%.3f s in %.1f s)\n", LoopWaitMilliseconds,
                 bare.Core(), bare.cpu, bare.wall);
+    std::printf("the same with a focused system text box (its caret blinks): %.4f of a core (%.2fx the bare loop)\n",
+                bareEdit.Core(), bare.Core() > 0 ? bareEdit.Core() / bare.Core() : 0.0);
     std::printf("goals: paint median <= 20 ms (setup, 8 x 4 x 40 rows: <= 60 ms); flag to return median <= 10 ms, "
                 "worst <= 20 ms; idle <= 1.25x the bare loop; objects after 100 calls equal to the first\n");
 }
@@ -390,8 +463,9 @@ int main(int argc, char** argv)
     std::vector<Row> rows;
     for (size_t i = 0; i < bench.Subjects().size(); ++i) {
         rows.push_back(Measure(bench, bench.Subjects()[i]));
-        rows.back().idle = idle[i + 1].Core();
+        rows.back().idle = idle[i + BaselineCount].Core();
     }
-    PrintTable(bench.Subjects(), rows, idle[0]);
+    PrintTable(bench.Subjects(), rows, idle[0], idle[1]);
+    PrintWindowFloor(bench.Host());
     return 0;
 }
