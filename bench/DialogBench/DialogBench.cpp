@@ -411,6 +411,50 @@ void PrintWindowFloor(HWND host)
                 windows, SpreadOf(made).median, SpreadOf(destroyed).median);
 }
 
+// The floor of a dialog that shows archive pictures: each goes through a temporary BMP file, written,
+// read back and deleted. The same for 14 files of 20 KB (the companion sample's pictures) by plain
+// calls, each step summed over the files; median of 20.
+void PrintTempFileFloor()
+{
+    constexpr int Files = 14;
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    const std::vector<char> bytes(20 * 1024, 'x');
+    std::vector<char> back(bytes.size());
+    std::vector<double> writes, reads, deletes;
+    for (int round = 0; round < 21; ++round) {
+        double write = 0, read = 0, erase = 0;
+        for (int i = 0; i < Files; ++i) {
+            const std::string path = std::string(folder) + "vudo-bench-floor-" + std::to_string(i) + ".bmp";
+            LARGE_INTEGER mark = bench::Now();
+            const auto lap = [&mark](double& sum) {
+                const LARGE_INTEGER now = bench::Now();
+                sum += Seconds(mark, now) * 1000;
+                mark = now;
+            };
+            DWORD done = 0;
+            HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+            WriteFile(file, bytes.data(), DWORD(bytes.size()), &done, nullptr);
+            CloseHandle(file);
+            lap(write);
+            file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+            ReadFile(file, back.data(), DWORD(back.size()), &done, nullptr);
+            CloseHandle(file);
+            lap(read);
+            DeleteFileA(path.c_str());
+            lap(erase);
+        }
+        if (round > 0) {
+            writes.push_back(write);
+            reads.push_back(read);
+            deletes.push_back(erase);
+        }
+    }
+    std::printf("floor of %d archive pictures' temporary files (20 KB each, plain calls, median of 20): written "
+                "%.1f ms, read %.1f ms, deleted %.1f ms\n",
+                Files, SpreadOf(writes).median, SpreadOf(reads).median, SpreadOf(deletes).median);
+}
+
 void PrintTable(const std::vector<Subject>& subjects, const std::vector<Row>& rows, const Idle& bare,
                 const Idle& bareEdit)
 {
@@ -467,5 +511,6 @@ int main(int argc, char** argv)
     }
     PrintTable(bench.Subjects(), rows, idle[0], idle[1]);
     PrintWindowFloor(bench.Host());
+    PrintTempFileFloor();
     return 0;
 }
