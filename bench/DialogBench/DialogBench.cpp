@@ -29,8 +29,6 @@
 #include "ObjectCounts.h"
 #include "SampleDialogs.h"
 #include "SampleGame.h"
-#include "SetupBenchRecord.h"
-#include "SetupTree.h"
 #include "VudoVez1.h"
 #include "win/pictures/GameInstall.h"
 
@@ -101,20 +99,13 @@ public:
         call_.skin = ProgramFolder() + "\\skin";
         call_.game = game;
         As<decltype(&_RegGlobalTerminate)>(GetProcAddress(library_, "_RegGlobalTerminate"))(&Flag);
-        bench::FillSetupBenchRecord(bigSetup_, 40);
+        // Each export with its plain sample, and the setup dialog at its largest too.
         for (const preview::Sample& sample : preview::Samples()) {
-            if (sample.kind != preview::SampleKind::Dialog || Has(sample.exportName))
+            const bool largest = std::string(sample.name) == "setup-rows";
+            if (sample.kind != preview::SampleKind::Dialog || (Has(sample.exportName) && !largest))
                 continue;
-            const FARPROC proc = GetProcAddress(library_, sample.exportName);
-            if (!proc)
-                continue;
-            subjects_.push_back({sample.exportName, sample.name, [this, &sample, proc] { sample.open(proc, call_); }});
-            if (std::string(sample.exportName) == "_InvokeSetupDialogue") {
-                const auto setup = As<decltype(&_InvokeSetupDialogue)>(proc);
-                subjects_.push_back({sample.exportName, "setup-8x4x40", [this, setup] {
-                                         setup(call_.host, bigSetup_.Record(), call_.skin.c_str(), 0);
-                                     }});
-            }
+            if (const FARPROC proc = GetProcAddress(library_, sample.exportName))
+                subjects_.push_back({sample.exportName, sample.name, [this, &sample, proc] { sample.open(proc, call_); }});
         }
     }
     ~Bench()
@@ -150,7 +141,6 @@ private:
     HMODULE library_;
     preview::HostWindow host_;
     preview::SampleCall call_;
-    e2e::SetupTree bigSetup_;
     std::vector<Subject> subjects_;
 };
 

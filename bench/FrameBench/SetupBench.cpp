@@ -10,7 +10,7 @@
 
 #include "FirstPaint.h"
 #include "ObjectCounts.h"
-#include "SetupBenchRecord.h"
+#include "ManyRowsSetup.h"
 #include "FrameTestDialog.h"
 #include "SetupTree.h"
 #include "dialogs/frame/DialogProfile.h"
@@ -72,8 +72,8 @@ void MeasureSetupRows(HWND host, volatile int32_t& flag, const std::string& skin
 {
     constexpr int Rows = 40;
     e2e::SetupTree big, empty;
-    bench::FillSetupBenchRecord(big, Rows);
-    bench::FillSetupBenchRecord(empty, 0);
+    preview::FillManyRowsSetup(big, Rows);
+    preview::FillManyRowsSetup(empty, 0);
     OpenCounts(host, flag, big.Record(), skin.c_str());  // warm-up
     const Counts full = OpenCounts(host, flag, big.Record(), skin.c_str());
     const Counts none = OpenCounts(host, flag, empty.Record(), skin.c_str());
@@ -89,7 +89,7 @@ void MeasureSetupRelayout(HWND host, const std::string& skin)
 {
     constexpr int Passes = 20;
     e2e::SetupTree tree;
-    bench::FillSetupBenchRecord(tree, 40);
+    preview::FillManyRowsSetup(tree, 40);
     dialogs::FrameContext frame(dialogs::ProfileOf("_InvokeSetupDialogue"), skin, skin, 0);
     dialogs::TSetupDialogue dialog(host, frame, foundation::HostAddress(tree.Record()));
     ui::Form& form = dialog.Form();
@@ -179,7 +179,7 @@ void MeasureSetupSteps(HWND host, const std::string& skin)
     std::printf("  %-22s %7s %7s %7s %7s %7s %7s\n", "record", "make", "INI", "look", "layout", "show", "free");
     for (const int rows : {0, 40}) {
         e2e::SetupTree tree;
-        bench::FillSetupBenchRecord(tree, rows);
+        preview::FillManyRowsSetup(tree, rows);
         TimeSteps(host, skin, tree.Record());
         std::vector<StepTimes> times;
         for (int i = 0; i < Rounds; ++i)

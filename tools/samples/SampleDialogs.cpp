@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "ManyRowsSetup.h"
 #include "SampleGame.h"
 #include "SampleIcons.h"
 #include "SampleSetup.h"
@@ -475,6 +476,11 @@ void OpenSetupIntro(FARPROC proc, const Options& o)
     As<decltype(&_InvokeSetupDialogue)>(proc)(o.host, preview::SampleSetup(true), o.skin.c_str(), 1);
 }
 
+void OpenSetupRows(FARPROC proc, const Options& o)
+{
+    As<decltype(&_InvokeSetupDialogue)>(proc)(o.host, ManyRowsSetup(), o.skin.c_str(), 1);
+}
+
 // Under --shots, before the setup dialog is saved: a right click on its caption opens its pop-up text.
 void PrepareSetupPopUp(HWND dialog)
 {
@@ -507,6 +513,7 @@ const Sample Table[] = {
     {"setup", "_InvokeSetupDialogue", SampleKind::Dialog, OpenSetup},
     {"setup-intro", "_InvokeSetupDialogue", SampleKind::Dialog, OpenSetupIntro},
     {"setup-popup", "_InvokeSetupDialogue", SampleKind::Dialog, OpenSetup, PrepareSetupPopUp},
+    {"setup-rows", "_InvokeSetupDialogue", SampleKind::Dialog, OpenSetupRows},
     {"mesbox", "_InvokeMesBox", SampleKind::ReportBox, OpenReportBox},
 };
 

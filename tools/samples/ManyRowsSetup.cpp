@@ -1,13 +1,13 @@
-#include "SetupBenchRecord.h"
+#include "ManyRowsSetup.h"
 
 #include <string>
 #include <vector>
 
 #include "SetupTree.h"
 
-namespace bench {
+namespace preview {
 
-void FillSetupBenchRecord(e2e::SetupTree& tree, int rows)
+void FillManyRowsSetup(e2e::SetupTree& tree, int rows)
 {
     for (int n = 1; n <= 8; ++n) {
         tree.AddPage(n, "Page " + std::to_string(n));
@@ -18,6 +18,14 @@ void FillSetupBenchRecord(e2e::SetupTree& tree, int rows)
             tree.AddList(n, slot, "List", 1 + slot % 2, items);
         }
     }
+}
+
+DlgSetup* ManyRowsSetup()
+{
+    static e2e::SetupTree tree;
+    if (!tree.Root().Pages[0])
+        FillManyRowsSetup(tree, 40);
+    return tree.Record();
 }
 
 }
