@@ -74,9 +74,11 @@ fuzz: setup
 	cmake --build $(FUZZ_LONG) -j $(JOBS)
 	cd $(FUZZ_LONG) && ctest -L fuzz-long --output-on-failure --verbose -j $(JOBS)
 
-# The dialog frame's and the icon show's benchmarks are Windows programs: they run from the 64-bit twin
-# under Wine.
+# First the table of every dialog export (the 64-bit twin under Wine, about five minutes), then the
+# ratio figures: the archive pipeline (native), the setup dialog's rows and re-layout and the icon
+# list, the file chooser's listing and the icon show (Windows programs under Wine).
 bench: setup win64
+	scripts/with-display.sh scripts/wine-run.sh --timeout 1200 $(WIN64)/dialog_bench.exe
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DVUDO_BENCH=ON
 	cmake --build $(BENCH) -j $(JOBS)
 	cd $(BENCH) && ctest -L bench --verbose

@@ -1,12 +1,14 @@
 #include "FirstPaint.h"
 
+#include <atomic>
 #include <utility>
 
 namespace bench {
 
 namespace {
 
-LARGE_INTEGER PaintEnd{};
+// Read by other threads, which wait for the paint before they act on the dialog.
+std::atomic<LONGLONG> PaintEnd{0};
 HWND Host = nullptr;
 HHOOK CreationHook = nullptr;
 WNDPROC DialogProc = nullptr;
@@ -15,8 +17,8 @@ WNDPROC DialogProc = nullptr;
 LRESULT CALLBACK PaintWatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = CallWindowProcA(DialogProc, window, message, wParam, lParam);
-    if (message == WM_PAINT && PaintEnd.QuadPart == 0)
-        PaintEnd = Now();
+    if (message == WM_PAINT && PaintEnd == 0)
+        PaintEnd = Now().QuadPart;
     return result;
 }
 
@@ -56,7 +58,7 @@ double Seconds(LARGE_INTEGER from, LARGE_INTEGER to)
 void WatchFirstPaint(HWND host)
 {
     Host = host;
-    PaintEnd = {};
+    PaintEnd = 0;
     CreationHook = SetWindowsHookExA(WH_CBT, &WatchCreation, nullptr, GetCurrentThreadId());
 }
 
@@ -64,7 +66,14 @@ LARGE_INTEGER FirstPaintEnd()
 {
     if (CreationHook)
         UnhookWindowsHookEx(std::exchange(CreationHook, nullptr));
-    return PaintEnd;
+    LARGE_INTEGER end;
+    end.QuadPart = PaintEnd;
+    return end;
+}
+
+bool FirstPaintSeen()
+{
+    return PaintEnd != 0;
 }
 
 }

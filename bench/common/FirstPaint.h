@@ -12,5 +12,7 @@ double Seconds(LARGE_INTEGER from, LARGE_INTEGER to);
 void WatchFirstPaint(HWND host);
 // When that window's first paint ended (0 when none was seen); disarms the watch.
 LARGE_INTEGER FirstPaintEnd();
+// Whether that paint has ended; may be asked from any thread.
+bool FirstPaintSeen();
 
 }

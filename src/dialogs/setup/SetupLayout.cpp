@@ -13,6 +13,7 @@
 #include "dialogs/setup/TSetupDialogue.h"
 #include "foundation/ProcessHostMemory.h"
 #include "foundation/SkinHelpers.h"
+#include "ui/BitmapCell.h"
 #include "ui/Canvas.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
@@ -266,13 +267,14 @@ void TSetupDialogue::LayOutList(uintptr_t root, int page, int place)
         list.panel->SetColor(Pages[size_t(page)]->Color());
         const int w = list.panel->Width(), h = list.panel->Height();
         list.background->SetBounds(0, 0, w, h);
+        ui::Canvas& surface = ListSurface(page, position.digit);
         ui::Image& pageBG = *PageBGs[size_t(page)];
         if (ui::Bitmap* source = pageBG.PictureBitmap()) {
-            CopyExistingPixels(list.background->Canvas(), {0, 0}, *source,
+            CopyExistingPixels(surface, {0, 0}, *source,
                                {list.panel->Left(), list.panel->Top(), list.panel->Left() + w, list.panel->Top() + h + 1});
         }
         if (PaintItemListBorder) {
-            ui::Canvas& canvas = list.background->Canvas();
+            ui::Canvas& canvas = surface;
             canvas.Brush().style = ui::BrushStyle::Clear;
             canvas.Pen().style = ui::PenStyle::Solid;
             canvas.Pen().color = BorderColor3;
@@ -361,10 +363,11 @@ void TSetupDialogue::SetItemsBmp(const SetupItemRegister& pictures, int32_t type
             throw core::Exception("EStringListError", "List index out of bounds (" + std::to_string(j) + ")");
         ui::Image& picture = static_cast<ui::Image&>(*pictures[size_t(j)]);
         ui::Bitmap* strip = type == 1 ? &CheckBoxesBitmap() : type == 2 ? &RadioButtonsBitmap() : nullptr;
-        // A state whose cell is not in the strip paints nothing, so the list background shows.
+        // A state whose cell is not in the strip paints nothing, so the list background shows. The
+        // row shows the strip's cell itself: a row owns no bitmap, and a pass makes many rows.
         if (picture.Enabled() && strip && state >= 0 && state <= 5 && strip->Height() >= 16 * state + 16 &&
             strip->Width() >= 16)
-            CopyExistingPixels(picture.Canvas(), {0, 0}, *strip, {0, 16 * state, 16, 16 * state + 16});
+            picture.SetPicture(std::make_unique<ui::BitmapCell>(*strip, ui::Rect{0, 16 * state, 16, 16 * state + 16}));
         if (state == 2 || state == 3)
             picture.SetEnabled(false);
     } catch (...) {

@@ -179,14 +179,28 @@ void TSetupDialogue::PlacePages()
     }
     for (int n = 1; n <= 8; ++n)
         DrawPageFrame(n);
-    // Each list picture gets a surface as large as its page, for any panel a layout pass makes there.
-    for (int n = 1; n <= 8; ++n) {
-        for (int k = 1; k <= 4; ++k) {
-            ui::Image& picture = *Lists[n][k].background;
-            picture.SetPicture(std::make_unique<ui::Bitmap>(width, height));
-            picture.Canvas().Rectangle(0, 0, Lists[1][1].panel->Width(), Lists[1][1].panel->Height() + 1);
-        }
+    ListOutline = {Lists[1][1].panel->Width(), Lists[1][1].panel->Height() + 1};
+}
+
+// A list's picture is a surface as large as its page at most, with the stored panel's outline on
+// white. Only its part under the panel ever shows, so it is made, and grown, to the panel's size
+// when a layout pass shows the list: most lists never need a whole page, and many never show.
+ui::Canvas& TSetupDialogue::ListSurface(int page, int k)
+{
+    ui::Image& picture = *Lists[size_t(page)][size_t(k)].background;
+    const ui::Panel& panel = *Lists[size_t(page)][size_t(k)].panel;
+    const ui::Image& pageBG = *PageBGs[size_t(page)];
+    const ui::Size need{std::min(std::max({panel.Width(), ListOutline.width, 1}), pageBG.Width()),
+                        std::min(std::max({panel.Height() + 1, ListOutline.height, 1}), pageBG.Height())};
+    ui::Bitmap* surface = picture.PictureBitmap();
+    if (!surface) {
+        picture.SetPicture(std::make_unique<ui::Bitmap>(need.width, need.height));
+        picture.Canvas().Rectangle(0, 0, ListOutline.width, ListOutline.height);
+        return picture.Canvas();
     }
+    if (surface->Width() < need.width || surface->Height() < need.height)
+        surface->SetSize(std::max(surface->Width(), need.width), std::max(surface->Height(), need.height));
+    return picture.Canvas();
 }
 
 // Three outlines around page N, open toward its tab: outer, inner (d = 2), middle (d = 1).

@@ -14,6 +14,7 @@
 #include "ui/Geometry.h"
 
 namespace ui {
+class Canvas;
 class Control;
 class Image;
 class Label;
@@ -104,6 +105,8 @@ public:
     ui::Bitmap TabColumnBitmap;
     ui::Rect TabColumnRect;
     ui::Rect TabColumnBitmapRect;
+    // The outline on a list picture's white surface: the stored list panel's size, one row more.
+    ui::Size ListOutline;
 
     // [page - 1][slot], slot in record order 0 LT, 1 LB, 2 RT, 3 RB.
     std::array<std::array<SetupItemRegister, core::SetupListCount>, core::SetupPageCount> ImageItems;
@@ -145,6 +148,7 @@ private:
     void PlaceIntroPage();
     void PlacePages();
     void DrawPageFrame(int page);
+    ui::Canvas& ListSurface(int page, int k);
 
     FrameContext& frame_;
     HWND parent_;
