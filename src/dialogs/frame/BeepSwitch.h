@@ -5,7 +5,8 @@ namespace dialogs {
 class FrameLog;
 
 // The system beep while a dialog runs: off for this session only, then back to what it was
-// before, on the normal and the failure path alike.
+// before, on the normal and the failure path alike. Dialogs open at once on several threads share
+// one switch-off: the beep comes back when the last of them restores.
 class BeepSwitch {
 public:
     BeepSwitch(const FrameLog& log, int offLine, int onLine) : log_(log), offLine_(offLine), onLine_(onLine) {}

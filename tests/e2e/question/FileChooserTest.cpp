@@ -11,6 +11,7 @@
 #include "BadHostMemory.h"
 #include "DialogHarness.h"
 #include "HostLibrary.h"
+#include "QuestionRecords.h"
 #include "WindowDriver.h"
 
 namespace {
@@ -112,15 +113,9 @@ protected:
 
     ChooseFile Record(std::vector<char>& buffer, int32_t buflen, int32_t fileTypes = 0x30)
     {
-        ChooseFile record{};
+        ChooseFile record = FileChooserRecord(game.folder.Path().c_str(), Filters, buffer.data(), buflen, fileTypes);
         record.Caption = "Load a game";
         record.Description = "Pick a saved game.";
-        record.Directory = game.folder.Path().c_str();
-        record.FileMask = Filters;
-        record.Buf = buffer.data();
-        record.Buflen = buflen;
-        record.FileTypes = fileTypes;
-        record.ShowCancel = 1;
         record.FileEditEnabled = 1;
         return record;
     }

@@ -7,6 +7,7 @@
 
 #include "DialogHarness.h"
 #include "HostLibrary.h"
+#include "QuestionRecords.h"
 #include "WindowDriver.h"
 #include "fixtures/AviWriter.h"
 
@@ -33,37 +34,7 @@ RECT ChildRect(HWND dialog, const char* className)
     return rect;
 }
 
-struct Record {
-    Sphinx sphinx{};
-    Record(const char* text1 = "Which way?")
-    {
-        sphinx.Text1 = text1;
-        sphinx.SelItm = 77;
-        sphinx.ShowCancel = 1;
-    }
-    Record& Answer(const char* caption)
-    {
-        sphinx.Text2 = caption;
-        return *this;
-    }
-    Record& Choices(const char* caption, std::initializer_list<const char*> texts)
-    {
-        sphinx.Text3 = caption;
-        const char** slots[] = {&sphinx.Chk1Text, &sphinx.Chk2Text, &sphinx.Chk3Text, &sphinx.Chk4Text};
-        size_t i = 0;
-        for (const char* text : texts)
-            *slots[i++] = text;
-        return *this;
-    }
-    Record& Pictures(std::initializer_list<const char*> paths)
-    {
-        const char** slots[] = {&sphinx.Pic1Path, &sphinx.Pic2Path, &sphinx.Pic3Path, &sphinx.Pic4Path};
-        size_t i = 0;
-        for (const char* path : paths)
-            *slots[i++] = path;
-        return *this;
-    }
-};
+using Record = QuestionRecord;
 
 class QuestionTest : public testing::Test {
 protected:

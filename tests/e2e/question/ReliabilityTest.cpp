@@ -5,6 +5,7 @@
 #include "DialogHarness.h"
 #include "HostLibrary.h"
 #include "ObjectCounts.h"
+#include "QuestionRecords.h"
 #include "fixtures/AviWriter.h"
 
 namespace {
@@ -20,26 +21,15 @@ TEST(Reliability, ThousandCallsOfTheQuestionDialogAndTheFileChooserGiveBackEvery
     const fixtures::Bytes clipBytes = fixtures::AviFile({40, 30, 10, {0x3060A0, 0xA06030}, 1});
     e2e::WriteWholeFile(skin.File("clip.avi"), std::string(clipBytes.begin(), clipBytes.end()));
     const std::string clip = skin.File("clip.avi");
-    Sphinx sphinx{};
-    sphinx.Text1 = "A question?";
-    sphinx.Text2 = "Answer:";
-    sphinx.Text3 = "Choices:";
-    sphinx.Pic1Path = picture.c_str();
-    sphinx.Pic2Path = clip.c_str();
-    sphinx.Chk1Text = "One";
-    sphinx.Chk2Text = "Two";
-    sphinx.ShowCancel = 1;
+    e2e::QuestionRecord question = e2e::QuestionRecord("A question?")
+                                       .Answer("Answer:")
+                                       .Choices("Choices:", {"One", "Two"})
+                                       .Pictures({picture.c_str(), clip.c_str()});
     char buffer[261] = "a.txt";
-    ChooseFile chooseFile{};
-    chooseFile.Directory = skin.Path();
-    chooseFile.FileMask = "Pictures|*.bmp|All|*.*";
-    chooseFile.Buf = buffer;
-    chooseFile.Buflen = 260;
-    chooseFile.FileTypes = 0x38;
-    chooseFile.ShowCancel = 1;
+    ChooseFile chooseFile = e2e::FileChooserRecord(skin.Path(), "Pictures|*.bmp|All|*.*", buffer, 260, 0x38);
     const HWND parent = host.Handle();
     const auto callEach = [&] {
-        HOST_EXPORT(_InvokeDialogue051)(parent, &sphinx, skin.Path(), 0);
+        HOST_EXPORT(_InvokeDialogue051)(parent, &question.sphinx, skin.Path(), 0);
         HOST_EXPORT(_InvokeDialogue11)(parent, &chooseFile, skin.Path(), 0);
     };
     // With the flag set, each call builds and shows its dialog, runs one pass and closes it.

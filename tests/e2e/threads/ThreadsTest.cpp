@@ -16,6 +16,7 @@
 #include "CreatureInfo.h"
 #include "DialogHarness.h"
 #include "HostLibrary.h"
+#include "QuestionRecords.h"
 #include "RecruitSkin.h"
 #include "ReportBox.h"
 #include "SetupTree.h"
@@ -49,7 +50,9 @@ struct DialogCall {
 // The records of every dialog, each the host's own for the length of the test.
 struct HostRecords {
     explicit HostRecords(const TestSkin& skin, const companion::CompanionSkin& companionSkin)
-        : picture(skin.File("picture.bmp")), companion(companionSkin)
+        : picture(skin.File("picture.bmp")),
+          chooseFile(FileChooserRecord(skin.Path(), "Pictures|*.bmp|All|*.*", fileName, 260, 0x38)),
+          companion(companionSkin)
     {
         WriteBmpFile(picture, 40, 30, [](int x, int y) { return RGB(x * 6, y * 8, 90); });
         commander.Name = "Ashur";
@@ -57,19 +60,6 @@ struct HostRecords {
         commander.SkillIcon1 = picture.c_str();
         commander.SkillIcon2 = "NONE";
         commander.ArtIcons = artIcons;
-        sphinx.Text1 = "A question?";
-        sphinx.Text2 = "Answer:";
-        sphinx.Text3 = "Choices:";
-        sphinx.Pic1Path = picture.c_str();
-        sphinx.Chk1Text = "One";
-        sphinx.Chk2Text = "Two";
-        sphinx.ShowCancel = 1;
-        chooseFile.Directory = skin.Path();
-        chooseFile.FileMask = "Pictures|*.bmp|All|*.*";
-        chooseFile.Buf = fileName;
-        chooseFile.Buflen = 260;
-        chooseFile.FileTypes = 0x38;
-        chooseFile.ShowCancel = 1;
         AddPageOfLists(setup);
     }
 
@@ -85,9 +75,10 @@ struct HostRecords {
     CurseShow curseShow{pictures, lines, lines};
     int32_t states[2] = {1, 0};
     CheckBoxes checkBoxes{"Caption", 2, rows, states, 1};
-    Sphinx sphinx{};
+    QuestionRecord question =
+        QuestionRecord("A question?").Answer("Answer:").Choices("Choices:", {"One", "Two"}).Pictures({picture.c_str()});
     char fileName[261] = "a.txt";
-    ChooseFile chooseFile{};
+    ChooseFile chooseFile;
     companion::Companion companion;
     const char* const artIcons[1] = {picture.c_str()};
     CommanderInfo commander{};
@@ -125,7 +116,7 @@ std::vector<DialogCall> EveryDialog(HostRecords& r, const TestSkin& skin,
         {"_InvokeDialogue08", none([=, &r](HWND host) { HOST_EXPORT(_InvokeDialogue08)(host, &r.checkBoxes, s, 0); }), 0},
         {"_InvokeDialogue10", [=, &r](HWND host) { return HOST_EXPORT(_InvokeDialogue10)(host, &r.popUp, s, 0); }, -1},
         {"_InvokeDialogue12", [=, &r](HWND host) { return HOST_EXPORT(_InvokeDialogue12)(host, &r.icons, s, 0); }, 0},
-        {"_InvokeDialogue051", [=, &r](HWND host) { return HOST_EXPORT(_InvokeDialogue051)(host, &r.sphinx, s, 0); }, 0},
+        {"_InvokeDialogue051", [=, &r](HWND host) { return HOST_EXPORT(_InvokeDialogue051)(host, &r.question.sphinx, s, 0); }, 0},
         {"_InvokeDialogue11", [=, &r](HWND host) { return HOST_EXPORT(_InvokeDialogue11)(host, &r.chooseFile, s, 0); }, 0},
         {"_InvokeDialogue09", [=, &r, &companionSkin](HWND host) {
              return HOST_EXPORT(_InvokeDialogue09)(host, &r.companion.npc, companionSkin.Path(), 0);

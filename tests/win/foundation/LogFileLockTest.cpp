@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/CoreError.h"
-#include "core/LogLockName.h"
+#include "core/PathLockName.h"
 #include "dialogs/frame/FrameLog.h"
 #include "dialogs/frame/LogTrimming.h"
 #include "e2e/LogHistory.h"

@@ -38,17 +38,8 @@ std::string ReadLog()
     return frametest::ReadFile(LogPath);
 }
 
-bool BeepOn()
-{
-    BOOL on = FALSE;
-    SystemParametersInfoA(SPI_GETBEEP, 0, &on, 0);
-    return on;
-}
-
-void SetBeep(bool on)
-{
-    SystemParametersInfoA(SPI_SETBEEP, on, nullptr, 0);
-}
+using frametest::BeepOn;
+using frametest::SetBeep;
 
 // Each test runs one dialog that the terminate flag (or the test's own action) closes.
 class FrameTest : public testing::Test {

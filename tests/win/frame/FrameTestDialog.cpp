@@ -168,6 +168,18 @@ std::string ReadFile(const std::string& path)
     return all.str();
 }
 
+bool BeepOn()
+{
+    BOOL on = FALSE;
+    SystemParametersInfoA(SPI_GETBEEP, 0, &on, 0);
+    return on;
+}
+
+void SetBeep(bool on)
+{
+    SystemParametersInfoA(SPI_SETBEEP, on, nullptr, 0);
+}
+
 Folder::Folder()
 {
     char temp[MAX_PATH];

@@ -83,6 +83,10 @@ std::string CloseReportBox(int timeoutMs = 10000);
 // The whole of a file, empty when there is none.
 std::string ReadFile(const std::string& path);
 
+// The system beep setting of this session.
+bool BeepOn();
+void SetBeep(bool on);
+
 // A fresh folder; its files are removed with it.
 class Folder {
 public:

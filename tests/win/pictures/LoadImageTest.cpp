@@ -2,9 +2,13 @@
 
 #include <windows.h>
 
+#include <barrier>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "GameInstall.h"
 #include "fixtures/ByteWriter.h"
@@ -176,6 +180,59 @@ TEST_F(LoadImageTest, FailuresLeaveNoTemporaryFileEither)
     EXPECT_FALSE(std::filesystem::exists(temp + "$k7sprite.lod-a.pcx--$.bmp"));
     EXPECT_NE(foundation::LoadImageA("[LODDEF]k7sprite.lod;a.def;2;0;99999999999", *image, reader, false), "");
     EXPECT_FALSE(std::filesystem::exists(temp + "$k7sprite.lod-a.def-2$.bmp"));
+}
+
+// Several threads (dialogs on threads of their own) load the same archive pictures at once, and so
+// use the same temporary file names: each load gets its whole picture, and no file stays behind.
+TEST_F(LoadImageTest, ThreadsLoadingOnePictureAtOnceTakeTurnsWithItsTemporaryFile)
+{
+    const struct {
+        const char* spec;
+        const char* tempName;
+        std::vector<int> indexes;  // the picture's pixels, row by row
+    } pictures[] = {
+        {"[LODPCX]k7sprite.lod;a.pcx;-1;-1", "$k7sprite.lod-a.pcx--1$.bmp", {1, 2, 2, 2, 2, 2, 2, 3}},
+        {"[LODDEF]k7sprite.lod;a.def;5;-1;-1", "$k7sprite.lod-a.def-5$.bmp", std::vector<int>(6, 5)},
+    };
+    const int threadsPerPicture = 3, rounds = 40;
+    std::vector<std::string> failures;
+    std::mutex failuresLock;
+    std::barrier roundStart(2 * threadsPerPicture);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2 * threadsPerPicture; ++t) {
+        threads.emplace_back([&, t] {
+            const auto& picture = pictures[t % 2];
+            foundation::ArchiveReader own;
+            own.SetName("LOD1");
+            for (int round = 0; round < rounds; ++round) {
+                roundStart.arrive_and_wait();
+                std::string failure;
+                ui::Image loaded;
+                loaded.SetName("Image1");
+                const std::string text = foundation::LoadImageA(picture.spec, loaded, own, true);
+                const int width = picture.indexes.size() == 8 ? 4 : 3;
+                if (!text.empty())
+                    failure = text;
+                else if (loaded.Width() != width || loaded.Height() != 2 || !loaded.PictureBitmap())
+                    failure = "wrong size";
+                else
+                    for (size_t i = 0; i < picture.indexes.size() && failure.empty(); ++i)
+                        if (COLORREF(loaded.PictureBitmap()->Pixel(int(i) % width, int(i) / width)) !=
+                            PaletteColor(picture.indexes[i]))
+                            failure = "wrong pixel " + std::to_string(i);
+                if (!failure.empty()) {
+                    const std::lock_guard<std::mutex> guard(failuresLock);
+                    failures.push_back(std::string(picture.spec) + " round " + std::to_string(round) + ": " + failure);
+                }
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+
+    EXPECT_TRUE(failures.empty()) << failures.size() << " loads failed, the first: " << failures.front();
+    for (const auto& picture : pictures)
+        EXPECT_FALSE(std::filesystem::exists(SystemTempFolder() + picture.tempName)) << picture.spec;
 }
 
 TEST_F(LoadImageTest, TempFileNameKeepsItsFolder)

@@ -1,11 +1,11 @@
-#include "core/LogLockName.h"
+#include "core/PathLockName.h"
 
 #include <cstdint>
 #include <cstdio>
 
 namespace core {
 
-std::string LogLockName(std::string_view fullPath)
+std::string PathLockName(std::string_view kind, std::string_view fullPath)
 {
     // FNV-1a over the folded path: a fixed-length name however long the path is.
     uint64_t hash = 14695981039346656037ull;
@@ -17,7 +17,7 @@ std::string LogLockName(std::string_view fullPath)
     }
     char digits[17];
     std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
-    return std::string("Local\\VudoVez1.log.") + digits;
+    return "Local\\VudoVez1." + std::string(kind) + "." + digits;
 }
 
 }

@@ -1,8 +1,8 @@
-#include "foundation/LogFileLock.h"
+#include "foundation/NamedPathLock.h"
 
 #include <vector>
 
-#include "core/LogLockName.h"
+#include "core/PathLockName.h"
 
 namespace foundation {
 
@@ -22,28 +22,29 @@ std::string FullPath(const std::string& path)
     return length == 0 || length >= size ? path : std::string(full.data(), length);
 }
 
-UniqueKernelHandle LogMutex(const std::string& logPath)
+UniqueKernelHandle PathMutex(std::string_view kind, const std::string& path)
 {
     try {
-        return UniqueKernelHandle(CreateMutexA(nullptr, FALSE, core::LogLockName(FullPath(logPath)).c_str()));
+        return UniqueKernelHandle(CreateMutexA(nullptr, FALSE, core::PathLockName(kind, FullPath(path)).c_str()));
     } catch (...) {
-        return nullptr;  // no memory for the name: the writer goes on without its turn
+        return nullptr;  // no memory for the name: the holder goes on without its turn
     }
 }
 
 }
 
-LogFileLock::LogFileLock(const std::string& logPath) : mutex_(LogMutex(logPath))
+NamedPathLock::NamedPathLock(std::string_view kind, const std::string& path) : mutex_(PathMutex(kind, path))
 {
     if (!mutex_)
         return;
     const DWORD waited = WaitForSingleObject(mutex_.get(), LongestTurn);
-    // An abandoned mutex is owned by this thread now; the log itself is whole, since every
-    // replacement is atomic and an append at worst left a line without its end.
+    // An abandoned mutex is owned by this thread now. Each use copes with what an ended holder left:
+    // the log's replacements are atomic and an append at worst left a line without its end; a
+    // temporary file is written afresh.
     held_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
 }
 
-LogFileLock::~LogFileLock()
+NamedPathLock::~NamedPathLock()
 {
     if (held_)
         ReleaseMutex(mutex_.get());
