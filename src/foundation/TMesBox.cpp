@@ -3,6 +3,7 @@
 #include "foundation/Clipboard.h"
 #include "foundation/DisabledThreadWindows.h"
 #include "foundation/OwnModule.h"
+#include "ui/Error.h"
 #include "ui/HeldKeys.h"
 
 #include <commctrl.h>
@@ -50,21 +51,12 @@ int Wrap(int value, int period)
 
 TMesBox::WindowClass::WindowClass()
 {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &TMesBox::WindowProc;
-    windowClass.hInstance = OwnModule();
-    windowClass.hIcon = LoadIconA(OwnModule(), "MESBOXICON");
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = ClassName;
-    // A box opened inside another one finds the class already there.
-    if (!RegisterClassExA(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    // A box opened inside another one, or on another thread, shares the registration.
+    try {
+        registration = ui::WindowClass::Acquire(ClassName, &TMesBox::WindowProc, 0, LoadIconA(OwnModule(), "MESBOXICON"));
+    } catch (const ui::Error&) {
         throw core::Exception("EOSError", "The report box's window class cannot be registered");
-}
-
-TMesBox::WindowClass::~WindowClass()
-{
-    UnregisterClassA(ClassName, OwnModule());
+    }
 }
 
 TMesBox::TMesBox()

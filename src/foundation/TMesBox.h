@@ -2,9 +2,11 @@
 #include <windows.h>
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "foundation/UniqueHandles.h"
+#include "ui/WindowClass.h"
 
 namespace foundation {
 
@@ -44,7 +46,7 @@ private:
     // host may unload.
     struct WindowClass {
         WindowClass();
-        ~WindowClass();
+        std::shared_ptr<ui::WindowClass> registration;
     };
 
     WindowClass windowClass_;

@@ -1,11 +1,15 @@
 #include "foundation/TerminateFlag.h"
+
+#include <atomic>
+
 #include "VudoVez1Api.h"
 #include "foundation/ProcessHostMemory.h"
 
 namespace {
 
 const volatile int32_t OwnZeroWord = 0;
-const volatile int32_t* volatile TerminateFlag = &OwnZeroWord;
+// Registered on one thread, read by dialog loops on any.
+std::atomic<const volatile int32_t*> TerminateFlag{&OwnZeroWord};
 
 }
 
@@ -19,7 +23,7 @@ namespace foundation {
 
 bool TerminateRequested()
 {
-    return ProcessHostMemory().Read32(reinterpret_cast<uintptr_t>(TerminateFlag)) != 0;
+    return ProcessHostMemory().Read32(reinterpret_cast<uintptr_t>(TerminateFlag.load())) != 0;
 }
 
 }

@@ -7,9 +7,14 @@ namespace ui {
 
 namespace {
 
+// Shared by the forms of every thread: its GDI font is made once, with it, and only read after.
 const ui::Font& DefaultFont()
 {
-    static const ui::Font font;
+    static const ui::Font font = [] {
+        ui::Font made;
+        made.Handle();
+        return made;
+    }();
     return font;
 }
 

@@ -2,11 +2,16 @@
 
 #include "ui/Form.h"
 
+#include <memory>
+
 namespace ui {
 
 namespace {
 
-thread_local std::exception_ptr OrphanError;
+// A plain pointer, owned while set: a thread-local with a destructor of its own would be
+// registered for the end of every host thread that shows a dialog, and ending many such threads
+// at once corrupts the heap under this toolchain.
+thread_local std::exception_ptr* OrphanError = nullptr;
 
 }
 
@@ -15,12 +20,13 @@ void KeepHandlerError(Form* form, std::exception_ptr error)
     if (form)
         form->KeepError(std::move(error));
     else if (!OrphanError)
-        OrphanError = std::move(error);
+        OrphanError = new std::exception_ptr(std::move(error));
 }
 
 std::exception_ptr TakeOrphanHandlerError()
 {
-    return std::exchange(OrphanError, nullptr);
+    const std::unique_ptr<std::exception_ptr> taken(std::exchange(OrphanError, nullptr));
+    return taken ? *taken : nullptr;
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <atomic>
+
 #include "ui/MouseRouter.h"
 #include "ui/WindowClass.h"
 
@@ -26,7 +28,8 @@ bool MouseButtonOf(UINT message, MouseButton& button, bool& down)
 
 HWND NativeControl::CreateWindowHandle(HWND parent)
 {
-    static UINT_PTR nextId = 100;
+    // Taken by controls made on several threads at once.
+    static std::atomic<UINT_PTR> nextId{100};
     HWND hwnd = CreateWindowExA(ExStyle(), className_, "", WS_CHILD | WS_CLIPSIBLINGS | Style(), Left(), Top(),
                                 Width(), Height(), parent, reinterpret_cast<HMENU>(nextId++), WindowClass::Module(),
                                 nullptr);

@@ -1,5 +1,7 @@
 #include "ui/Screen.h"
 
+#include <mutex>
+
 namespace ui {
 
 namespace {
@@ -24,6 +26,9 @@ LPCSTR SystemCursor(int slot)
     }
 }
 
+// The slot shown over the calling thread's windows.
+thread_local int ShownSlot = 0;
+
 }
 
 Screen& Screen::Instance()
@@ -32,18 +37,43 @@ Screen& Screen::Instance()
     return screen;
 }
 
+Screen::Use::Use()
+{
+    Screen& screen = Instance();
+    const std::lock_guard<std::mutex> guard(screen.lock_);
+    ++screen.users_;
+}
+
+Screen::Use::~Use()
+{
+    Screen& screen = Instance();
+    std::vector<HCURSOR> unused;
+    {
+        const std::lock_guard<std::mutex> guard(screen.lock_);
+        if (--screen.users_ == 0)
+            unused.swap(screen.retired_);
+    }
+    for (HCURSOR cursor : unused)
+        DestroyCursor(cursor);
+}
+
 Screen::~Screen()
 {
     for (auto& [slot, entry] : slots_) {
         if (entry.owned)
             DestroyCursor(entry.cursor);
     }
+    for (HCURSOR cursor : retired_)
+        DestroyCursor(cursor);
 }
 
 HCURSOR Screen::CursorHandle(int slot) const
 {
-    if (auto it = slots_.find(slot); it != slots_.end())
-        return it->second.cursor;
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        if (auto it = slots_.find(slot); it != slots_.end())
+            return it->second.cursor;
+    }
     if (slot == -1)
         return nullptr;
     return LoadCursorA(nullptr, SystemCursor(slot));
@@ -51,20 +81,35 @@ HCURSOR Screen::CursorHandle(int slot) const
 
 void Screen::SetCursorSlot(int slot, HCURSOR cursor, bool owned)
 {
-    if (auto it = slots_.find(slot); it != slots_.end()) {
-        if (it->second.owned && it->second.cursor != cursor)
-            DestroyCursor(it->second.cursor);
-        slots_.erase(it);
+    HCURSOR unused = nullptr;
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        if (auto it = slots_.find(slot); it != slots_.end()) {
+            if (it->second.owned && it->second.cursor != cursor) {
+                if (users_ > 0)
+                    retired_.push_back(it->second.cursor);
+                else
+                    unused = it->second.cursor;
+            }
+            slots_.erase(it);
+        }
+        if (cursor)
+            slots_[slot] = {cursor, owned};
     }
-    if (cursor)
-        slots_[slot] = {cursor, owned};
-    if (cursor_ == slot && slot != 0)
+    if (unused)
+        DestroyCursor(unused);
+    if (ShownSlot == slot && slot != 0)
         ::SetCursor(CursorHandle(slot));
+}
+
+int Screen::Cursor() const
+{
+    return ShownSlot;
 }
 
 void Screen::SetCursor(int slot)
 {
-    cursor_ = slot;
+    ShownSlot = slot;
     if (slot != 0)
         ::SetCursor(CursorHandle(slot));
 }

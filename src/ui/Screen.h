@@ -2,15 +2,31 @@
 #include <windows.h>
 
 #include <map>
+#include <mutex>
+#include <vector>
 
 namespace ui {
 
 // The screen object: numbered cursor slots, the cursor shown over every form, and the screen's size.
 // Slot numbers follow the toolkit the dialogs were designed on: 0 default, -1 none, -2 arrow,
 // -3 cross, -4 I-beam, -11 hourglass, ...
+// The slots are the process's, shared by dialogs on several threads under one lock; the shown
+// slot (Cursor) is each thread's own, since each thread's windows set their own cursor.
 class Screen {
 public:
     static Screen& Instance();
+
+    // Held by a dialog for the length of its call. While any dialog of the process is open, an
+    // owned cursor whose slot is set again may still show over one of its windows: it is kept
+    // until the last of them has ended.
+    class Use {
+    public:
+        Use();
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+    };
+
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
     ~Screen();
@@ -21,7 +37,7 @@ public:
     void SetCursorSlot(int slot, HCURSOR cursor, bool owned);
 
     // A slot shown over every control while it is not 0; set at once.
-    int Cursor() const { return cursor_; }
+    int Cursor() const;
     void SetCursor(int slot);
 
     int Width() const { return GetSystemMetrics(SM_CXSCREEN); }
@@ -35,8 +51,10 @@ private:
         HCURSOR cursor;
         bool owned;
     };
+    mutable std::mutex lock_;
     std::map<int, Slot> slots_;
-    int cursor_ = 0;
+    std::vector<HCURSOR> retired_;
+    int users_ = 0;
 };
 
 }

@@ -1,15 +1,35 @@
 #include "ui/WindowClass.h"
 
 #include <map>
+#include <mutex>
 
 #include "ui/Error.h"
 
 namespace ui {
 
-std::shared_ptr<WindowClass> WindowClass::Acquire(const char* name, WNDPROC proc, UINT style)
+namespace {
+
+// The classes of the process by name. One lock covers the lookup, the registration and the
+// unregistration, so a holder that lets go on one thread cannot unregister a class that another
+// thread has just taken.
+struct Registry {
+    std::mutex lock;
+    std::map<std::string, std::weak_ptr<WindowClass>> classes;
+};
+
+Registry& Classes()
 {
-    static std::map<std::string, std::weak_ptr<WindowClass>> registered;
-    std::weak_ptr<WindowClass>& slot = registered[name];
+    static Registry registry;
+    return registry;
+}
+
+}
+
+std::shared_ptr<WindowClass> WindowClass::Acquire(const char* name, WNDPROC proc, UINT style, HICON icon)
+{
+    Registry& registry = Classes();
+    const std::lock_guard<std::mutex> guard(registry.lock);
+    std::weak_ptr<WindowClass>& slot = registry.classes[name];
     if (auto existing = slot.lock())
         return existing;
 
@@ -18,8 +38,10 @@ std::shared_ptr<WindowClass> WindowClass::Acquire(const char* name, WNDPROC proc
     wc.style = style;
     wc.lpfnWndProc = proc;
     wc.hInstance = Module();
+    wc.hIcon = icon;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.lpszClassName = name;
+    // A class that a holder is letting go of at this moment is still registered: it is taken over.
     if (!RegisterClassExA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw Error(std::string("Cannot register the window class ") + name);
     std::shared_ptr<WindowClass> made(new WindowClass(name));
@@ -29,6 +51,12 @@ std::shared_ptr<WindowClass> WindowClass::Acquire(const char* name, WNDPROC proc
 
 WindowClass::~WindowClass()
 {
+    Registry& registry = Classes();
+    const std::lock_guard<std::mutex> guard(registry.lock);
+    // A holder that took the class over after the last one let go keeps it registered.
+    auto it = registry.classes.find(name_);
+    if (it != registry.classes.end() && !it->second.expired())
+        return;
     UnregisterClassA(name_.c_str(), Module());
 }
 

@@ -12,9 +12,6 @@
 
 namespace {
 
-// The export's result: preset at entry, set after the loop, returned on every path.
-int32_t DlgResult = -1000;
-
 const core::RecordField Head[] = {
     {"Caption", core::ReportKind::Text, offsetof(PopUpRadioButtons, Caption)},
     {"Number", core::ReportKind::Number, offsetof(PopUpRadioButtons, Number)},
@@ -50,15 +47,17 @@ core::RecordDump Dump(uintptr_t record)
 extern "C" VUDO_ENTRY int32_t __cdecl _InvokeDialogue10(void* parentWindow, PopUpRadioButtons* list,
                                                         const char* resDir, uint8_t playsnd)
 {
+    // The call's own, as calls on other threads may run at the same time; the frame presets it.
+    int32_t result = 0;
     dialogs::DialogCall call;
     call.parent = static_cast<HWND>(parentWindow);
     call.resDir = resDir;
     call.playsnd = playsnd;
-    call.make = [list](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
-        return std::make_unique<dialogs::TDialogue10>(parent, frame, list, &DlgResult);
+    call.make = [list, &result](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
+        return std::make_unique<dialogs::TDialogue10>(parent, frame, list, &result);
     };
     call.reportArguments = [resDir, playsnd] { return dialogs::SkinArguments(resDir, playsnd); };
     call.reportDump = [list] { return std::optional<core::RecordDump>(Dump(foundation::HostAddress(list))); };
-    dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue10"), call, &DlgResult);
-    return DlgResult;
+    dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue10"), call, &result);
+    return result;
 }

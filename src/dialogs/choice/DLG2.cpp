@@ -5,19 +5,14 @@
 #include "dialogs/choice/TDialogue02.h"
 #include "dialogs/frame/DialogFrame.h"
 
-namespace {
-
-// What the last call answered; a failed call answers the profile's preset.
-int32_t DlgResult = 0;
-
-}
-
 extern "C" VUDO_ENTRY int32_t __cdecl _InvokeDialogue02(void* parentWindow, const char* resDir, uint8_t playsnd)
 {
+    // The call's own, as calls on other threads may run at the same time; the frame presets it.
+    int32_t result = 0;
     dialogs::DialogCall call = dialogs::SkinCall(parentWindow, resDir, playsnd);
-    call.make = [](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
-        return std::make_unique<dialogs::TDialogue02>(parent, frame, &DlgResult);
+    call.make = [&result](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
+        return std::make_unique<dialogs::TDialogue02>(parent, frame, &result);
     };
-    dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue02"), call, &DlgResult);
-    return DlgResult;
+    dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue02"), call, &result);
+    return result;
 }

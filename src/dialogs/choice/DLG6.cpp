@@ -11,9 +11,6 @@
 
 namespace {
 
-// Nothing is chosen here: the profile's preset, and every result, is 0.
-int32_t DlgResult = 0;
-
 struct TextArray {
     const char* name;
     size_t offset;
@@ -50,11 +47,13 @@ core::RecordDump CurseShowDump(const CurseShow* curseShow)
 extern "C" VUDO_ENTRY int32_t __cdecl _InvokeDialogue06(void* parentWindow, const CurseShow* curseShow,
                                                         const char* resDir, uint8_t playsnd)
 {
+    // The call's own, as calls on other threads may run at the same time; the frame presets it.
+    int32_t result = 0;
     dialogs::DialogCall call = dialogs::SkinCall(parentWindow, resDir, playsnd);
-    call.make = [curseShow](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
-        return std::make_unique<dialogs::TDialogue06>(parent, frame, curseShow, &DlgResult);
+    call.make = [curseShow, &result](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
+        return std::make_unique<dialogs::TDialogue06>(parent, frame, curseShow, &result);
     };
     call.reportDump = [curseShow] { return std::optional<core::RecordDump>(CurseShowDump(curseShow)); };
-    dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue06"), call, &DlgResult);
-    return DlgResult;
+    dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue06"), call, &result);
+    return result;
 }

@@ -5,26 +5,21 @@
 #include "dialogs/companion/TDialogue14.h"
 #include "dialogs/frame/DialogFrame.h"
 
-namespace {
-
-// Kept between calls, as the host may look at it; each call starts it at 0.
-int32_t DlgResult = 0;
-
-}
-
 extern "C" VUDO_ENTRY int32_t __cdecl _InvokeDialogue14(void* parentWindow, const CommanderPanels* panels,
                                                         const char* resDir, uint8_t playsnd)
 {
+    // The call's own, as calls on other threads may run at the same time; the frame presets it.
+    int32_t result = 0;
     dialogs::DialogCall call;
     call.parent = static_cast<HWND>(parentWindow);
     call.resDir = resDir;
     call.playsnd = playsnd;
-    call.make = [panels](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
-        return std::make_unique<dialogs::TDialogue14>(parent, frame, panels, DlgResult);
+    call.make = [panels, &result](HWND parent, dialogs::FrameContext& frame) -> std::unique_ptr<dialogs::FramedDialog> {
+        return std::make_unique<dialogs::TDialogue14>(parent, frame, panels, result);
     };
     call.reportArguments = [resDir, playsnd] { return dialogs::SkinArguments(resDir, playsnd); };
     // No record is dumped, but the report still closes with the brace of the dump's place.
     call.reportDump = [] { return std::optional<core::RecordDump>(core::ClosingBraceOnly()); };
-    dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue14"), call, &DlgResult);
-    return DlgResult;
+    dialogs::RunDialogFrame(dialogs::ProfileOf("_InvokeDialogue14"), call, &result);
+    return result;
 }

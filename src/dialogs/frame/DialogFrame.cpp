@@ -81,6 +81,8 @@ private:
 
     const DialogProfile& profile_;
     const DialogCall& call_;
+    // First in, last out: the cursors that the dialog's windows show outlive them.
+    ui::Screen::Use screenUse_;
     std::unique_ptr<FrameContext> frame_;
     std::unique_ptr<BeepSwitch> beep_;
     std::unique_ptr<FramedDialog> dialog_;

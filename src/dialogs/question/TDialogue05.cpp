@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <map>
+#include <mutex>
 
 #include "core/FileNameRules.h"
 #include "core/FontRule.h"
@@ -104,11 +106,15 @@ const SphinxText DumpRows[] = {
     {",\r\nChk4Hint=", offsetof(Sphinx, Chk4Hint)},        {",\r\n ShowCancel=", offsetof(Sphinx, ShowCancel)},
 };
 
-// The typed answer outlives the call: the host reads it through the record's Text4.
+// The typed answer outlives the call: the host reads it through the record's Text4 until its next
+// call. Each thread has its own, so that a call on another thread neither empties nor moves the
+// text that a host thread is reading. An entry never moves once made, and only its thread touches it.
 std::string& Answer()
 {
-    static std::string answer;
-    return answer;
+    static std::mutex lock;
+    static std::map<DWORD, std::string> answers;
+    const std::lock_guard<std::mutex> guard(lock);
+    return answers[GetCurrentThreadId()];
 }
 
 // Text4 points here while a call runs and after a call without an answer.

@@ -62,7 +62,8 @@ public:
     void Edit1ContextPopup(ui::Control& sender, ui::Point at, bool& handled);
     void FormShow(ui::Component& sender);
 
-    // The typed answer of the last call: library-owned, readable by the host until the next call.
+    // The typed answer of the calling thread's last call: library-owned, readable by the host until
+    // that thread's next call.
     static const std::string& TypedAnswer();
 
 private:

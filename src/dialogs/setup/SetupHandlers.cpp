@@ -114,6 +114,25 @@ uintptr_t PageRecord(uintptr_t root, int page)
     return foundation::ProcessHostMemory().ReadPointer(root, Layout.Page(page - 1));
 }
 
+// A text field of list k (1 LT, 2 LB, 3 RT, 4 RB) behind a list caption, whose Tag is its page
+// index; a page or list the host has taken away since the last layout raises.
+uintptr_t CaptionListField(uintptr_t root, const ui::Control& caption, int k, intptr_t field)
+{
+    foundation::ProcessHostMemory memory;
+    const uintptr_t page = memory.ReadPointer(root, Layout.Page(caption.Tag()));
+    const uintptr_t list = memory.ReadPointer(page, Layout.PageList(k - 1));
+    return memory.ReadPointer(list, field);
+}
+
+// What the caption handlers log, inside their catch block, when the record behind the caption
+// fails them; only the left-top captions have ever logged it.
+void LogCaptionFault(const FrameLog& log, int k, const ui::Control& caption)
+{
+    if (k == 1)
+        log.WriteText(core::ErrorHead("Setup_Dlg", Function("List11CaptionMouseMove"), 7224) + "\t Pages[" +
+                      std::to_string(caption.Tag()) + "] - incorrect index. Exception: \"" + CurrentFault() + "\".");
+}
+
 ui::Control& Entry(const SetupItemRegister& entries, int32_t j)
 {
     if (j < 0 || size_t(j) >= entries.size() || !entries[size_t(j)])
@@ -205,26 +224,29 @@ void TSetupDialogue::ListCaptionMouseMove(int k, ui::Control& sender, ui::ShiftS
 {
     ClearHover();
     try {
-        foundation::ProcessHostMemory memory;
-        const uintptr_t page = memory.ReadPointer(SetupRecord, Layout.Page(sender.Tag()));
-        const uintptr_t list = memory.ReadPointer(page, Layout.PageList(k - 1));
-        Hint->SetCaption(memory.ReadTextOrEmpty(memory.ReadPointer(list, Layout.ListHint())));
+        const uintptr_t hint = CaptionListField(SetupRecord, sender, k, Layout.ListHint());
+        Hint->SetCaption(foundation::ProcessHostMemory().ReadTextOrEmpty(hint));
     } catch (...) {
-        if (k == 1)
-            frame_.Log().WriteText(core::ErrorHead("Setup_Dlg", Function("List11CaptionMouseMove"), 7224) +
-                                   "\t Pages[" + std::to_string(sender.Tag()) + "] - incorrect index. Exception: \"" +
-                                   CurrentFault() + "\".");
+        LogCaptionFault(frame_.Log(), k, sender);
     }
 }
 
+// A missing page or list, or a text the pop-up could not read, shows nothing: the dialog stays
+// as it was, as after the hover.
 void TSetupDialogue::ListCaptionMouseDown(int k, ui::Control& sender, ui::MouseButton button, ui::ShiftState, int, int)
 {
     if (button != ui::MouseButton::Right)
         return;
-    foundation::ProcessHostMemory memory;
-    const uintptr_t page = memory.ReadPointer(SetupRecord, Layout.Page(sender.Tag()));
-    const uintptr_t list = memory.ReadPointer(page, Layout.PageList(k - 1));
-    PopUp(memory.ReadPointer(list, Layout.ListPopUp()));
+    uintptr_t text = 0;
+    try {
+        text = CaptionListField(SetupRecord, sender, k, Layout.ListPopUp());
+        if (text)
+            foundation::ProcessHostMemory().ReadText(text);
+    } catch (...) {
+        LogCaptionFault(frame_.Log(), k, sender);
+        return;
+    }
+    PopUp(text);
 }
 
 void TSetupDialogue::CaptionLabelMouseDown(ui::Control&, ui::MouseButton button, ui::ShiftState, int, int)

@@ -121,7 +121,11 @@ TEST_F(SetupInteraction, ReadOnlyListsTakeNoClickButADisabledRowStillShowsItsPop
         Click(dialog, LeftRow(0).x, LeftRow(0).y);
         Click(dialog, LeftLabel(1).x, LeftLabel(1).y, true);
         HWND popUp = nullptr;
-        EXPECT_TRUE(WaitFor([&] { return (popUp = FindWindowExA(host.Handle(), nullptr, nullptr, "Vorn: Dialogue01")) != nullptr; }));
+        // Visible, not merely made: the pop-up flushes the input queued before it shows.
+        EXPECT_TRUE(WaitFor([&] {
+            popUp = FindWindowExA(host.Handle(), nullptr, nullptr, "Vorn: Dialogue01");
+            return popUp && IsWindowVisible(popUp);
+        }));
         EXPECT_FALSE(IsWindowEnabled(dialog)) << "the dialog is disabled under its pop-up";
         e2e::PostKey(popUp, VK_RETURN, true);
         e2e::PostKey(popUp, VK_RETURN, false);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 
 #include "DialogHarness.h"
 #include "ReportBox.h"
@@ -122,10 +123,19 @@ TEST_F(SetupRelayout, AThousandReleasesAnsweredOneWithNestedOnesBreakNothing)
     std::atomic<HWND> shown{nullptr};
     std::atomic<int> nested{0};
     int rowZeroCalls = 0;
+    // The test's clicks and the Listener's nested ones are posted from two threads. Each is posted
+    // whole: a press posted between another click's press and release is input that one mouse
+    // cannot make, and the control that took the first press would take both releases.
+    std::mutex posting;
+    const auto click = [&posting](HWND dialog, POINT at) {
+        const HWND window = WindowAt(dialog, at);
+        std::lock_guard lock(posting);
+        e2e::PostClick(window, at.x, at.y);
+    };
     HostListener::Instance().Reset([&](const ListenerCall& call) {
         if (call.type == 1 && call.item == 0 && ++rowZeroCalls % 10 == 0) {
             ++nested;
-            Click(shown, LeftRow(1).x, LeftRow(1).y);
+            click(shown, LeftRow(1));
             MSG message;
             while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
                 TranslateMessage(&message);
@@ -143,12 +153,11 @@ TEST_F(SetupRelayout, AThousandReleasesAnsweredOneWithNestedOnesBreakNothing)
         first = Counts();
         for (int i = 0; i < Releases; ++i) {
             const size_t before = HostListener::Instance().Calls().size();
-            const POINT at = i % 2 ? Tab(1) : LeftRow(0);
-            Click(dialog, at.x, at.y);
+            click(dialog, i % 2 ? Tab(1) : LeftRow(0));
             ASSERT_TRUE(WaitFor([&] { return HostListener::Instance().Calls().size() > before; })) << "release " << i;
         }
         Settle();
-        Click(dialog, 400, 300);  // one more loop pass frees what the last pass retired
+        click(dialog, {400, 300});  // one more loop pass frees what the last pass retired
         Settle();
         last = Counts();
         e2e::TerminateFlag() = 1;
