@@ -17,17 +17,20 @@ constexpr UINT FirstMouseMessage = 0x200, LastMouseMessage = 0x20D;
 
 }
 
-void ProcessMessages()
+bool ProcessMessages()
 {
     MSG msg;
+    bool taken = false;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        taken = true;
         if (msg.message == WM_QUIT) {
             QuitCode = int(msg.wParam);
-            return;
+            break;
         }
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    return taken;
 }
 
 bool QuitReceived()

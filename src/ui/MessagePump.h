@@ -4,8 +4,8 @@
 namespace ui {
 
 // Dispatches every message queued for this thread and returns as soon as none is left; it never
-// waits. A WM_QUIT ends the pass and is kept for the dialog loop.
-void ProcessMessages();
+// waits. A WM_QUIT ends the pass and is kept for the dialog loop. Says whether any message was taken.
+bool ProcessMessages();
 // A WM_QUIT was taken from the queue and not yet handed back.
 bool QuitReceived();
 // Posts the kept WM_QUIT again, for the host's own loop.
