@@ -404,12 +404,15 @@ void CALLBACK CallHostTwice(HWND, UINT, UINT_PTR id, DWORD)
         dialogs::CallbackGuard guard;
         if (!guard.Run(host.callback)) {
             std::string shown;
-            frametest::Later reader(0, [&] { shown = frametest::CloseReportBox(); });
-            dialogs::ReportCallbackFailure("<DLG1; TDialogue01::Button1MouseUp; line 300>", CallbackLogPath,
-                                           guard.Failure(), "DlgSetup.Listener(Type,Page)=",
-                                           reinterpret_cast<uintptr_t>(host.callback),
-                                           {core::ReportValue::Constant("Type", 0),
-                                            core::ReportValue::Held("Page", core::ReportKind::Text, 0x10)});
+            {
+                // The reader closes the box before it stores the text: read it once the reader is joined.
+                frametest::Later reader(0, [&] { shown = frametest::CloseReportBox(); });
+                dialogs::ReportCallbackFailure("<DLG1; TDialogue01::Button1MouseUp; line 300>", CallbackLogPath,
+                                               guard.Failure(), "DlgSetup.Listener(Type,Page)=",
+                                               reinterpret_cast<uintptr_t>(host.callback),
+                                               {core::ReportValue::Constant("Type", 0),
+                                                core::ReportValue::Held("Page", core::ReportKind::Text, 0x10)});
+            }
             CallbackReports.push_back(shown);
         }
     }
