@@ -277,6 +277,19 @@ struct Idle {
     double Core() const { return cpu < 0 || wall <= 0 ? -1 : cpu / wall; }
 };
 
+// Waits while keeping the host window's thread answering: a window left without its messages for
+// seconds is taken as hung by the system, which slows every dialog shown over it afterwards.
+void PumpFor(DWORD milliseconds)
+{
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+        MsgWaitForMultipleObjectsEx(0, nullptr, DWORD(end - now), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+}
+
 // The loops that the dialogs' idle figures are set against: the wait alone, and the wait with a
 // focused text box of the system's own.
 constexpr const char* Baselines[] = {"bare", "bare-edit"};
@@ -326,9 +339,9 @@ std::vector<Idle> MeasureIdle(const std::vector<Subject>& subjects, const std::s
         const HANDLE either[2] = {readies[i], processes[i]};
         WaitForMultipleObjects(2, either, FALSE, 60000);
     }
-    Sleep(500);
+    PumpFor(500);
     SetEvent(start);
-    Sleep(DWORD(IdleSeconds()) * 1000);
+    PumpFor(DWORD(IdleSeconds()) * 1000);
     SetEvent(stop);
     std::vector<Idle> idle(subjects.size() + BaselineCount);
     for (size_t i = 0; i < processes.size(); ++i) {
