@@ -172,6 +172,8 @@ void TimedCall(const Bench& bench, const Subject& subject, int round, std::vecto
     Flag = 0;
     std::atomic<bool> returned{false};
     LARGE_INTEGER setAt{};
+    // Armed before the setter starts, so that it cannot see the previous call's paint.
+    bench::WatchFirstPaint(bench.Host());
     std::thread setter([&] {
         for (int i = 0; i < 5000 && !bench::FirstPaintSeen() && !returned; ++i)
             Sleep(1);
@@ -179,7 +181,6 @@ void TimedCall(const Bench& bench, const Subject& subject, int round, std::vecto
         setAt = bench::Now();
         Flag = 1;
     });
-    bench::WatchFirstPaint(bench.Host());
     const LARGE_INTEGER called = bench::Now();
     subject.run();
     const LARGE_INTEGER back = bench::Now();
