@@ -11,6 +11,7 @@
 //   dialog_bench.exe [SAMPLE...]              the table, of the samples named or of all
 //   dialog_bench.exe --idle SAMPLE PID N GAME FILE  (inner) that sample open, its idle figure written to FILE
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <atomic>
@@ -233,6 +234,19 @@ int IdleInner(const std::string& name, DWORD benchmark, int index, const std::st
                                nullptr, nullptr, nullptr);
         SetFocus(edit);
     }
+    // The floor of the question's clip: the system's animation control playing the sample clip
+    // without end, at the size and with the styles of the dialog's clip slot.
+    HWND clip = nullptr;
+    if (name == "bare-clip") {
+        INITCOMMONCONTROLSEX init{sizeof init, ICC_ANIMATE_CLASS};
+        InitCommonControlsEx(&init);
+        clip = CreateWindowExA(0, ANIMATE_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | ACS_CENTER, 10, 10,
+                               100, 100, bench.Host(), nullptr, nullptr, nullptr);
+        const std::string path = game + "\\" + preview::SampleClip;
+        if (!clip || !SendMessageA(clip, ACM_OPENA, 0, LPARAM(path.c_str())))
+            return 2;
+        SendMessageA(clip, ACM_PLAY, WPARAM(-1), MAKELPARAM(0, WORD(-1)));
+    }
     if (!bench.Loaded() || (!bare && bench.Subjects().empty()))
         return 2;
     double cpu = 0, wall = 0;
@@ -269,6 +283,8 @@ int IdleInner(const std::string& name, DWORD benchmark, int index, const std::st
     measure.join();
     if (edit)
         DestroyWindow(edit);
+    if (clip)
+        DestroyWindow(clip);
     std::ofstream(file) << cpu << ' ' << wall << '\n';
     return 0;
 }
@@ -291,9 +307,9 @@ void PumpFor(DWORD milliseconds)
     }
 }
 
-// The loops that the dialogs' idle figures are set against: the wait alone, and the wait with a
-// focused text box of the system's own.
-constexpr const char* Baselines[] = {"bare", "bare-edit"};
+// The loops that the dialogs' idle figures are set against: the wait alone, the wait with a focused
+// text box of the system's own, and the wait with the system's animation control playing a clip.
+constexpr const char* Baselines[] = {"bare", "bare-edit", "bare-clip"};
 constexpr int BaselineCount = int(std::size(Baselines));
 
 // Starts one inner process per baseline and per subject, lets them measure the same seconds, and
@@ -460,7 +476,7 @@ void PrintTempFileFloor()
 }
 
 void PrintTable(const std::vector<Subject>& subjects, const std::vector<Row>& rows, const Idle& bare,
-                const Idle& bareEdit)
+                const Idle& bareEdit, const Idle& bareClip)
 {
     std::printf("%-22s %-16s %17s %17s %16s %23s\n", "export", "sample record", "call to paint", "flag to return",
                 "idle, of a core", "GDI / USER objects");
@@ -480,6 +496,9 @@ void PrintTable(const std::vector<Subject>& subjects, const std::vector<Row>& ro
                 bare.Core(), bare.cpu, bare.wall);
     std::printf("the same with a focused system text box (its caret blinks): %.4f of a core (%.2fx the bare loop)\n",
                 bareEdit.Core(), bare.Core() > 0 ? bareEdit.Core() / bare.Core() : 0.0);
+    std::printf("the same with a system animation control playing the question's clip: %.4f of a core (%.2fx the bare "
+                "loop)\n",
+                bareClip.Core(), bare.Core() > 0 ? bareClip.Core() / bare.Core() : 0.0);
     std::printf("goals: paint median <= 20 ms (setup, 8 x 4 x 40 rows: <= 60 ms); flag to return median <= 10 ms, "
                 "worst <= 20 ms; idle <= 1.25x the bare loop; objects after 100 calls equal to the first\n");
 }
@@ -513,7 +532,7 @@ int main(int argc, char** argv)
         rows.push_back(Measure(bench, bench.Subjects()[i]));
         rows.back().idle = idle[i + BaselineCount].Core();
     }
-    PrintTable(bench.Subjects(), rows, idle[0], idle[1]);
+    PrintTable(bench.Subjects(), rows, idle[0], idle[1], idle[2]);
     PrintWindowFloor(bench.Host());
     PrintTempFileFloor();
     return 0;

@@ -46,7 +46,8 @@ constexpr ui::StoredHandlers<T> Plain{.mouseMove = &T::BGMouseMove};
 constexpr ui::StoredProps FixedLabel{.alignment = ui::Alignment::Center, .layout = ui::TextLayout::Center,
                                      .autoSize = false, .transparent = true};
 
-const ui::StoredControl<T> Controls[] = {
+// Drawn by the form itself: made with it.
+const ui::StoredControl<T> DrawnControls[] = {
     {"BG", ControlClass::Image, "", {0, 0, 450, 450}, {}, Plain},
     {"CaptionLabel", ControlClass::Label, "", {24, 16, 402, 16},
      {.caption = "CaptionLabel", .alignment = ui::Alignment::Center, .layout = ui::TextLayout::Center,
@@ -63,10 +64,20 @@ const ui::StoredControl<T> Controls[] = {
      Plain},
     {"Button2", ControlClass::Image, "", {257, 380, 64, 30}, {}, {.mouseMove = &T::Button2MouseMove}},
     {"HintLabel", ControlClass::Label, "", {10, 425, 430, 17}, FixedLabel},
+};
+
+// System controls and the panel holding them: made once the skin's fonts are known, as every font a
+// system control takes after its window is made costs a round of layout (a drop-down box resizes its
+// field and its list).
+const ui::StoredControl<T> WindowedControls[] = {
     {"FileEdit", ControlClass::Edit, "", {25, 356, 399, 19},
      {.color = ui::Color(PanelColour), .border = false, .autoSelect = false},
      {.mouseMove = &T::FileEditMouseMove, .change = &T::FileEditChange, .contextPopup = &T::FileEditContextPopup}},
     {"FilePanel", ControlClass::Panel, "", {25, 92, 399, 239}, {.color = ui::Color(PanelColour)}},
+};
+
+// Made once the panel has its font, which they take from it.
+const ui::StoredControl<T> PanelControls[] = {
     {"ImageFilePanel", ControlClass::Image, "FilePanel", {0, 0, 399, 239}, {}, Plain},
     {"DirLabel", ControlClass::Label, "FilePanel", {4, 27, 391, 17},
      {.layout = ui::TextLayout::Center, .autoSize = false, .transparent = true},
@@ -162,7 +173,7 @@ TDialogue11::TDialogue11(HWND parent, FrameContext& frame, ChooseFile* record, i
 {
     form_->SetBounds(0, 0, FormSize, FormSize);
     form_->SetTabNavigation(true);
-    ui::BuildStoredControls(*form_, Controls, *this);
+    ui::BuildStoredControls(*form_, DrawnControls, *this);
     const auto image = [&](const char* name) { return &form_->Find<ui::Image>(name); };
     const auto label = [&](const char* name) { return &form_->Find<ui::Label>(name); };
     BG = image("BG");
@@ -172,13 +183,6 @@ TDialogue11::TDialogue11(HWND parent, FrameContext& frame, ChooseFile* record, i
     FileEditLabel = label("FileEditLabel");
     Button2 = image("Button2");
     HintLabel = label("HintLabel");
-    FileEdit = &form_->Find<ui::Edit>("FileEdit");
-    FilePanel = &form_->Find<ui::Panel>("FilePanel");
-    ImageFilePanel = image("ImageFilePanel");
-    DirLabel = label("DirLabel");
-    DriveComboBox1 = &form_->Find<ui::ComboBox>("DriveComboBox1");
-    FileListBox = &form_->Find<ui::ListBox>("FileListBox");
-    FilterComboBox1 = &form_->Find<ui::ComboBox>("FilterComboBox1");
     ImageList1.push_back(FrowningFace());
 
     // OK ends the dialog only when it took the name; Cancel always does.
@@ -211,14 +215,41 @@ void TDialogue11::ReadOwnSection(int part, const ui::IniFile& ini, FrameContext&
     };
     group(*DescriptionLabel, {.prefix = "Description_", .styleDefault = ""});
     group(*CaptionLabel, {.prefix = "Caption_", .styleDefault = "Bold", .colourDefault = 0xDFF0FF});
-    group(*FilePanel, {.prefix = "FilePanel_", .styleDefault = "", .sizeDefault = 8});
-    FileEdit->SetFont(FilePanel->Font());
+    // The panel takes the form's font, changed by its own keys.
+    panelFont_ = form_->Font();
+    frame.ReadFontGroup(ini, {.prefix = "FilePanel_", .styleDefault = "", .sizeDefault = 8}, *panelFont_, ppi);
+}
+
+void TDialogue11::MakeSystemControls()
+{
+    ui::BuildStoredControls(*form_, WindowedControls, *this);
+    FileEdit = &form_->Find<ui::Edit>("FileEdit");
+    FilePanel = &form_->Find<ui::Panel>("FilePanel");
+    if (panelFont_) {
+        FileEdit->SetFont(*panelFont_);
+        FilePanel->SetFont(*panelFont_);
+    }
+    ui::BuildStoredControls(*form_, PanelControls, *this);
+    ImageFilePanel = &form_->Find<ui::Image>("ImageFilePanel");
+    DirLabel = &form_->Find<ui::Label>("DirLabel");
+    DriveComboBox1 = &form_->Find<ui::ComboBox>("DriveComboBox1");
+    FileListBox = &form_->Find<ui::ListBox>("FileListBox");
+    FilterComboBox1 = &form_->Find<ui::ComboBox>("FilterComboBox1");
+    // The cursor that the form's first controls were given.
+    const int cursor = BG->Cursor();
+    FileEdit->SetCursor(cursor);
+    FilePanel->SetCursor(cursor);
+    for (const auto& child : FilePanel->Children())
+        child->SetCursor(cursor);
 }
 
 void TDialogue11::BuildOwnStep(int part, FrameContext& frame)
 {
     switch (part) {
-    case 0: LoadIcons(frame); break;
+    case 0:
+        MakeSystemControls();
+        LoadIcons(frame);
+        break;
     case 1: PlaceButtonsAndCaption(frame); break;
     case 2: ApplyRecord(frame); break;
     case 3:

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "dialogs/frame/FramedDialog.h"
 #include "ui/Bitmap.h"
 #include "ui/Events.h"
+#include "ui/Font.h"
 #include "ui/Geometry.h"
 
 namespace ui {
@@ -65,6 +67,7 @@ public:
     void FormActivate(ui::Component& sender);
 
 private:
+    void MakeSystemControls();
     void LoadIcons(FrameContext& frame);
     void PlaceButtonsAndCaption(FrameContext& frame);
     void ApplyRecord(FrameContext& frame);
@@ -93,6 +96,8 @@ private:
     int32_t panelBorder_ = 0x4EC5DA;
     int32_t descriptionBorder_ = 0x4EC5DA;
     bool descriptionGiven_ = false;
+    // The panel's font from the skin, kept until the panel is made.
+    std::optional<ui::Font> panelFont_;
     bool cleaning_ = false;
     bool driveArmed_ = false;
     bool filterArmed_ = false;
@@ -104,13 +109,14 @@ private:
     ui::Label* FileEditLabel;
     ui::Image* Button2;
     ui::Label* HintLabel;
-    ui::Edit* FileEdit;
-    ui::Panel* FilePanel;
-    ui::Image* ImageFilePanel;
-    ui::Label* DirLabel;
-    ui::ComboBox* DriveComboBox1;
-    ui::ListBox* FileListBox;
-    ui::ComboBox* FilterComboBox1;
+    // Made by the first own build step.
+    ui::Edit* FileEdit = nullptr;
+    ui::Panel* FilePanel = nullptr;
+    ui::Image* ImageFilePanel = nullptr;
+    ui::Label* DirLabel = nullptr;
+    ui::ComboBox* DriveComboBox1 = nullptr;
+    ui::ListBox* FileListBox = nullptr;
+    ui::ComboBox* FilterComboBox1 = nullptr;
 };
 
 }
