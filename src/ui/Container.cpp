@@ -63,6 +63,9 @@ std::unique_ptr<Control> Container::Release(Control& control)
     std::unique_ptr<Control> released = std::move(*it);
     children_.erase(it);
     InvalidateArea(control.BoundsRect());
+    // Gone, it covers nothing any more.
+    if (control.Windowed())
+        MakeDueWindows();
     return released;
 }
 

@@ -130,6 +130,16 @@ TEST_F(WindowMakingTest, AWindowMadeLateStacksPaintsAndTakesClicksInItsPlace)
     }
 }
 
+TEST_F(WindowMakingTest, WhatAPageCoveredComesIntoViewWhenThePageOverItIsTakenOut)
+{
+    form->Show();
+    ASSERT_FALSE(Made(*pages[1]));
+    form->DestroyControl(*pages[2]);
+    EXPECT_TRUE(Made(*pages[1]));
+    EXPECT_FALSE(Made(*pages[0]));
+    form->FreeRetired();
+}
+
 TEST_F(WindowMakingTest, ShowingAHiddenPanelMakesItAndWhatItHolds)
 {
     ui::Panel& nested = side->Add(std::make_unique<ui::Panel>());
