@@ -35,7 +35,9 @@ DWORD Animate::Style() const
 
 void Animate::Open(const std::string& path)
 {
-    if (!HandleAllocated() || !SendMessageA(Handle(), ACM_OPENA, 0, LPARAM(path.c_str())))
+    // The clip is opened in the window: it is made now if the control has none yet.
+    const HWND hwnd = Handle();
+    if (!hwnd || !SendMessageA(hwnd, ACM_OPENA, 0, LPARAM(path.c_str())))
         throw Error("Cannot open AVI");  // the report names the path in its record dump
     fileName_ = path;
     if (autoSize_)

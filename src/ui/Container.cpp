@@ -46,8 +46,9 @@ void Container::Adopt(std::unique_ptr<Control> control)
     child.parent_ = this;
     children_.push_back(std::move(control));
     if (child.Windowed()) {
-        if (HandleAllocated())
-            static_cast<WinControl&>(child).CreateHandle(Handle());
+        if (static_cast<WinControl&>(child).WindowOnJoining())
+            static_cast<WinControl&>(child).HandleNeeded();
+        MakeDueWindows();
     } else {
         child.Invalidate();
     }
@@ -62,6 +63,9 @@ std::unique_ptr<Control> Container::Release(Control& control)
     std::unique_ptr<Control> released = std::move(*it);
     children_.erase(it);
     InvalidateArea(control.BoundsRect());
+    // Gone, it covers nothing any more.
+    if (control.Windowed())
+        MakeDueWindows();
     return released;
 }
 
@@ -75,8 +79,10 @@ void Container::Restack(Control& control, bool front)
     else
         std::rotate(children_.begin(), it, it + 1);
     if (control.Windowed()) {
-        if (HWND hwnd = static_cast<WinControl&>(control).Handle())
+        if (HWND hwnd = static_cast<WinControl&>(control).hwnd_)
             SetWindowPos(hwnd, front ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        // Brought to the front, it may come into view for the first time.
+        MakeDueWindows();
     } else {
         InvalidateArea(control.BoundsRect());
     }
@@ -243,10 +249,54 @@ bool Container::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 
 void Container::HandleCreated()
 {
-    for (auto& child : children_) {
-        if (child->Windowed() && !static_cast<WinControl&>(*child).HandleAllocated())
-            static_cast<WinControl&>(*child).CreateHandle(Handle());
+    MakeDueWindows();
+}
+
+bool Container::WindowOnJoining() const
+{
+    return std::any_of(children_.begin(), children_.end(), [](const auto& child) {
+        return child->Windowed() && static_cast<const WinControl&>(*child).WindowOnJoining();
+    });
+}
+
+void Container::MakeDueWindows()
+{
+    if (!HandleAllocated() || Retired())
+        return;
+    const bool showing = Showing();
+    // By index: making a window runs code of the child's that may come back here.
+    for (size_t i = 0; i < children_.size(); ++i) {
+        Control& child = *children_[i];
+        if (!child.Windowed())
+            continue;
+        auto& windowed = static_cast<WinControl&>(child);
+        const bool seen = showing && child.Visible() && !Covered(child);
+        if (!windowed.HandleAllocated() && (seen || windowed.WindowOnJoining()))
+            windowed.CreateHandle(Handle());
+        else if (seen)
+            windowed.ShowingStarted();
     }
+}
+
+// Our panels paint all of their rectangle, so a visible one above hides whatever lies wholly
+// beneath it.
+bool Container::Covered(const Control& child) const
+{
+    const Rect area = child.BoundsRect();
+    bool above = false;
+    for (const auto& sibling : children_) {
+        if (sibling.get() == &child) {
+            above = true;
+            continue;
+        }
+        if (!above || !sibling->Visible() || !dynamic_cast<const Container*>(sibling.get()))
+            continue;
+        const Rect cover = sibling->BoundsRect();
+        if (cover.left <= area.left && cover.top <= area.top && cover.right >= area.right &&
+            cover.bottom >= area.bottom)
+            return true;
+    }
+    return false;
 }
 
 void Container::FontChanged()

@@ -34,13 +34,22 @@ protected:
 
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void HandleCreated() override;
+    void ShowingStarted() override { MakeDueWindows(); }
+    bool WindowOnJoining() const override;
     void FontChanged() override;
     void ColorChanged() override;
     void EnabledChanged() override;
 
+    // Makes the windows that are due and missing while this container has its window: those of
+    // the children made on joining, and, while it shows, of the visible windowed children that no
+    // later sibling panel covers whole; then the same inside each child that has one. Windows are
+    // never taken back.
+    void MakeDueWindows();
+
 private:
     friend class Control;
     friend class Form;
+    friend class WinControl;
 
     void Adopt(std::unique_ptr<Control> control);
     std::unique_ptr<Control> Release(Control& control);
@@ -49,6 +58,7 @@ private:
     bool RouteMouse(UINT message, WPARAM wParam, LPARAM lParam);
     bool SetCursorFor(LPARAM lParam);
     WinControl* ChildWindow(HWND hwnd) const;
+    bool Covered(const Control& child) const;
 
     std::vector<std::unique_ptr<Control>> children_;
 };

@@ -175,7 +175,8 @@ Point Control::OriginInForm() const
 
 Point Control::ClientToScreen(Point p) const
 {
-    if (Windowed()) {
+    // A control whose window is not made yet lies where its parent puts it.
+    if (Windowed() && static_cast<const WinControl*>(this)->HandleAllocated()) {
         POINT pt{p.x, p.y};
         ::ClientToScreen(static_cast<const WinControl*>(this)->Handle(), &pt);
         return {pt.x, pt.y};

@@ -86,6 +86,8 @@ void Form::VisibleChanged()
     if (auto handler = OnShow)
         handler(*this);
     HeldKeys::Restart();
+    // The controls' windows are made as the form first shows, before it paints.
+    MakeDueWindows();
     ShowWindow(Handle(), SW_SHOW);
     if (kind_ == FormKind::Child || stayOnTop_)
         SetWindowPos(Handle(), stayOnTop_ && kind_ != FormKind::Child ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
@@ -108,8 +110,10 @@ void Form::SetActiveControl(WinControl* control)
 {
     activeControl_ = control;
     HWND focus = GetFocus();
-    if (control && control->HandleAllocated() && focus && (focus == Handle() || IsChild(Handle(), focus)))
-        ::SetFocus(control->Handle());
+    if (!control || !focus || (focus != Handle() && !IsChild(Handle(), focus)))
+        return;
+    if (HWND hwnd = control->Handle())
+        ::SetFocus(hwnd);
 }
 
 Component* Form::FindComponent(std::string_view name) const
@@ -206,7 +210,7 @@ void CollectTabStops(const Container& container, std::vector<WinControl*>& stops
         auto& windowed = static_cast<WinControl&>(*child);
         if (auto* inner = dynamic_cast<Container*>(&windowed))
             CollectTabStops(*inner, stops);
-        else if (windowed.TabStop() && windowed.HandleAllocated())
+        else if (windowed.TabStop())
             stops.push_back(&windowed);
     }
 }
@@ -221,7 +225,7 @@ bool Form::FocusNextControl(bool backwards)
         return false;
     const HWND focus = GetFocus();
     const auto current = std::find_if(stops.begin(), stops.end(), [focus](WinControl* c) {
-        return c->Handle() == focus || IsChild(c->Handle(), focus);
+        return c->HandleAllocated() && (c->Handle() == focus || IsChild(c->Handle(), focus));
     });
     size_t next = 0;
     if (current == stops.end())

@@ -14,6 +14,7 @@ protected:
     virtual DWORD Style() const = 0;
     virtual DWORD ExStyle() const { return 0; }
 
+    bool WindowOnJoining() const override { return true; }
     HWND CreateWindowHandle(HWND parent) override;
     const char* WindowClassName() const override { return className_; }
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "ui/Container.h"
 #include "ui/Error.h"
 #include "ui/Form.h"
 #include "ui/HandlerGuard.h"
@@ -43,10 +44,42 @@ void WinControl::CreateHandle(HWND parent)
     if (!Enabled())
         EnableWindow(hwnd_, FALSE);
     if (GetWindowLongA(hwnd_, GWL_STYLE) & WS_CHILD)
-        SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(hwnd_, WindowAbove(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     HandleCreated();
     if (Visible() && !AsForm())
         ShowWindow(hwnd_, SW_SHOWNA);
+}
+
+void WinControl::HandleNeeded()
+{
+    Container* parent = Parent();
+    if (hwnd_ || !parent || Retired())
+        return;
+    parent->HandleNeeded();
+    // Making the parent's window may have made this one too.
+    if (!hwnd_ && parent->HandleAllocated())
+        CreateHandle(parent->Handle());
+}
+
+// Windows are made out of their siblings' order: a new one goes just beneath the nearest sibling
+// above it in the parent's order that has a window, so the stacking is as if all had been made
+// in that order.
+HWND WinControl::WindowAbove() const
+{
+    const Container* parent = Parent();
+    if (!parent)
+        return HWND_TOP;
+    const auto& siblings = parent->Children();
+    bool above = false;
+    for (const auto& sibling : siblings) {
+        if (sibling.get() == this) {
+            above = true;
+        } else if (above && sibling->Windowed()) {
+            if (HWND hwnd = static_cast<const WinControl&>(*sibling).hwnd_)
+                return hwnd;
+        }
+    }
+    return HWND_TOP;
 }
 
 void WinControl::Subclass(HWND hwnd)
@@ -205,8 +238,8 @@ bool WinControl::Focused() const
 
 void WinControl::SetFocus()
 {
-    if (hwnd_)
-        ::SetFocus(hwnd_);
+    if (HWND hwnd = Handle())
+        ::SetFocus(hwnd);
 }
 
 void WinControl::Invalidate()
@@ -225,12 +258,24 @@ void WinControl::BoundsChanged(const Rect&)
 {
     if (hwnd_)
         MoveWindow(hwnd_, Left(), Top(), Width(), Height(), TRUE);
+    // Moved, it may have come out from under a sibling, or left one uncovered.
+    if (Container* parent = Parent(); parent && !Retired())
+        parent->MakeDueWindows();
 }
 
 void WinControl::VisibleChanged()
 {
-    if (hwnd_ && !Retired())
+    if (Retired())
+        return;
+    if (hwnd_) {
+        // What shows with it is made before it shows, so that all paint in one pass.
+        if (Visible())
+            ShowingStarted();
         ShowWindow(hwnd_, Visible() ? SW_SHOWNA : SW_HIDE);
+    }
+    // Shown, it is made now if it has no window; hidden, a sibling beneath may come into view.
+    if (Container* parent = Parent())
+        parent->MakeDueWindows();
 }
 
 void WinControl::EnabledChanged()

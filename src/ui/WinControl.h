@@ -8,14 +8,26 @@
 namespace ui {
 
 // A control with a window of its own: a container of ours (form, panel) or a system control
-// (edit, list box, ...). The window is made when the control joins a parent that has one.
+// (edit, list box, ...). The window is made when the control first shows (see
+// Container::MakeDueWindows), or when its handle is asked for: a dialog's hidden panels, and the
+// pages stacked under the one in front, cost no window while nobody sees them.
 class WinControl : public Control {
 public:
     ~WinControl() override;
 
     bool Windowed() const override { return true; }
-    HWND Handle() const { return hwnd_; }
+    // The window, made now (with its parents') when the control has none yet; null only while the
+    // control belongs to no form, or once it is retired.
+    HWND Handle() const
+    {
+        // Making the window changes nothing the control's readers can see but the handle itself.
+        if (!hwnd_)
+            const_cast<WinControl*>(this)->HandleNeeded();
+        return hwnd_;
+    }
     bool HandleAllocated() const { return hwnd_ != nullptr; }
+    // Makes the window now if it has none and its form has one.
+    void HandleNeeded();
 
     // Whether Tab may stop here (see Form::SetTabNavigation); system controls are tab stops.
     bool TabStop() const { return tabStop_; }
@@ -41,7 +53,7 @@ protected:
     virtual HWND CreateWindowHandle(HWND parent) = 0;
     // The system's name of the window class made for the control, for a failure to make it.
     virtual const char* WindowClassName() const { return "window"; }
-    // The window exists and carries the control's bounds, visibility, state and font.
+    // The window exists and carries the control's bounds, state and font; it shows after this.
     virtual void HandleCreated() {}
     void CreateHandle(HWND parent);
     void DestroyHandle();
@@ -61,6 +73,13 @@ protected:
     // whose messages need none of ours: every message through a hooked window costs many times more.
     void WithoutSubclass(const std::function<void()>& work);
 
+    // Whether the window is made as the control joins its form, shown or not: system controls keep
+    // state in their windows and measure themselves as they are made (a combo box its height), so
+    // they, and the panels that hold them, keep the moment that a dialog's layout counts on.
+    virtual bool WindowOnJoining() const { return false; }
+    // The control shows now and has a window: what it holds and is due a window gets one.
+    virtual void ShowingStarted() {}
+
     void BoundsChanged(const Rect& oldBounds) override;
     void VisibleChanged() override;
     void EnabledChanged() override;
@@ -75,6 +94,7 @@ private:
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleKey(UINT message, WPARAM& wParam, LPARAM lParam);
     void Detach();
+    HWND WindowAbove() const;
 
     HWND hwnd_ = nullptr;
     bool subclassed_ = false;
