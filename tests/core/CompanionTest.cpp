@@ -95,7 +95,7 @@ protected:
         return report.Full(status, failure, 0x00010C2A,
                            {ReportValue::Held("ResDir", ReportKind::Text, AddText("C:\\Skin")),
                             ReportValue::Held("Playsnd", ReportKind::ByteSwitch, 255)},
-                           core::RecordDump{"DlgNPC", core::CompanionDump(at)});
+                           core::RecordDump{"DlgNPC", core::CompanionDump(at), core::DumpShape::Record, {}});
     }
 
     static std::vector<std::string> Lines(const std::string& text)

@@ -142,7 +142,7 @@ TEST_F(FailureReportTest, RecordDumpReadsEveryFieldUnderItsOwnGuard)
         {"Rec.Flag", ReportKind::ByteSwitch, 4 + 2 * p},
         {"Rec.Next", ReportKind::Address, 4},
     };
-    core::RecordDump dump{"Rec", core::RecordFields(table, 0x3000)};
+    core::RecordDump dump{"Rec", core::RecordFields(table, 0x3000), core::DumpShape::Record, {}};
     const auto items = core::ArrayFields("Rec.Items", ReportKind::Number, 0x4000, 4, 3);
     dump.fields.insert(dump.fields.end(), items.begin(), items.end());
 
@@ -217,7 +217,7 @@ TEST_F(FailureReportTest, CountedListReadsTheCountAtEveryTestAndEndsWithItsFault
         {0x9990, "{Count=ERROR!T[0][]: ERROR!,\r\n After=ERROR!}"},
     };
     for (const auto& c : cases) {
-        core::RecordDump dump{"Rec", {ReportValue::Field("Count", ReportKind::Number, c.record, 0)}};
+        core::RecordDump dump{"Rec", {ReportValue::Field("Count", ReportKind::Number, c.record, 0)}, core::DumpShape::Record, {}};
         const auto walked = CountedTexts(memory, c.record);
         dump.fields.insert(dump.fields.end(), walked.begin(), walked.end());
         dump.fields.push_back(ReportValue::Field("After", ReportKind::Number, c.record, 0));
@@ -370,7 +370,7 @@ TEST_F(FailureReportTest, FixedLengthTextArraysAreReadThroughTheirFieldElementBy
         {0x9000, "{Rows[0]=ERROR!,\r\n Rows[1]=ERROR!,\r\n Rows[2]=ERROR!,\r\n Rows[3]=ERROR!}"},
     };
     for (const auto& c : cases) {
-        const core::RecordDump dump{"Info", core::TextArrayFields("Rows", c.record, field, 4)};
+        const core::RecordDump dump{"Info", core::TextArrayFields("Rows", c.record, field, 4), core::DumpShape::Record, {}};
         const auto text = FailureReport(memory, core::ErrorHead("DLG15", "InvokeDialogue15", 1412), LogPath)
                               .Full(FixedStatus(), LayoutFailure(), 1, {}, dump);
         EXPECT_NE(text.find(",\r\nInfo:\r\n" + c.values + "\r\n" + Closing), std::string::npos) << text;

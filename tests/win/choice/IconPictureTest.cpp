@@ -60,8 +60,9 @@ TEST_F(IconPictureTest, EachKindKeepsItsOwnSizeAndShowsCentred)
         EXPECT_EQ(shot.Pixel(22, 22), Colour);
         EXPECT_EQ(shot.Pixel(left + c.size.cx - 1, top + c.size.cy - 1), Colour);
         EXPECT_NE(shot.Pixel(left - 1, top), Colour) << "nothing beyond the picture's own size";
-        if (std::string(c.name).find("ico") != std::string::npos || std::string(c.name).find("ICO") != std::string::npos)
+        if (std::string(c.name).find("ico") != std::string::npos || std::string(c.name).find("ICO") != std::string::npos) {
             EXPECT_EQ(shot.Pixel(left, top + 2), shot.Pixel(0, 0)) << "the open mask shows the background";
+        }
     }
 }
 
