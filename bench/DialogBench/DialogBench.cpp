@@ -10,6 +10,7 @@
 // them instead of ten. A process measures only between two events that the benchmark sets for all.
 //   dialog_bench.exe [SAMPLE...]              the table, of the samples named or of all
 //   dialog_bench.exe --idle SAMPLE PID N GAME FILE  (inner) that sample open, its idle figure written to FILE
+//   dialog_bench.exe --floor                  (inner) the floor of bare windows, printed
 #include <windows.h>
 #include <commctrl.h>
 
@@ -384,7 +385,7 @@ std::vector<Idle> MeasureIdle(const std::vector<Subject>& subjects, const std::s
 // The floor of the setup dialog's windows: as many bare child windows, nested as its form nests its
 // panels (form, main panel, eight pages of four lists each, the intro page), made, shown and painted,
 // then destroyed, by plain calls.
-void PrintWindowFloor(HWND host)
+void PrintWindowFloor(HWND host, const char* when)
 {
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = DefWindowProcA;
@@ -426,9 +427,9 @@ void PrintWindowFloor(HWND host)
             DispatchMessageA(&message);
     }
     UnregisterClassA("VudoBenchPanel", GetModuleHandleA(nullptr));
-    std::printf("floor of the setup dialog's %d windows (bare child windows, median of 20): made, shown and painted "
-                "%.1f ms, destroyed %.1f ms\n",
-                windows, SpreadOf(made).median, SpreadOf(destroyed).median);
+    std::printf("floor of the setup dialog's %d windows (bare child windows, median of 20), %s: made, shown and "
+                "painted %.1f ms, destroyed %.1f ms\n",
+                windows, when, SpreadOf(made).median, SpreadOf(destroyed).median);
 }
 
 // The floor of a dialog that shows archive pictures: each goes through a temporary BMP file, written,
@@ -475,6 +476,24 @@ void PrintTempFileFloor()
                 Files, SpreadOf(writes).median, SpreadOf(reads).median, SpreadOf(deletes).median);
 }
 
+// The window floor measured by a copy of this program, into the same output.
+void RunFloorProcess()
+{
+    char program[MAX_PATH];
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string command = std::string("\"") + program + "\" --floor";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(program, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info)) {
+        std::printf("dialog benchmark: cannot start the floor process (system error %lu)\n", GetLastError());
+        return;
+    }
+    WaitForSingleObject(info.hProcess, 120000);
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+}
+
 void PrintTable(const std::vector<Subject>& subjects, const std::vector<Row>& rows, const Idle& bare,
                 const Idle& bareEdit, const Idle& bareClip)
 {
@@ -507,6 +526,11 @@ void PrintTable(const std::vector<Subject>& subjects, const std::vector<Row>& ro
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--floor") == 0) {
+        const preview::HostWindow host;
+        PrintWindowFloor(host.Handle(), "before the table");
+        return 0;
+    }
     if (argc == 7 && std::strcmp(argv[1], "--idle") == 0)
         return IdleInner(argv[2], DWORD(std::strtoul(argv[3], nullptr, 10)), std::atoi(argv[4]), argv[5], argv[6]);
     const std::vector<std::string> wanted(argv + 1, argv + argc);
@@ -526,6 +550,13 @@ int main(int argc, char** argv)
         std::printf("dialog benchmark: cannot load VudoVez1.dll\n");
         return 1;
     }
+    // The same work by bare calls before and after the table: what the machine's window server costs
+    // in this run. On a virtual machine whose other cores sit idle, each round trip to it can cost
+    // several times what it costs while they are busy, and every figure of the table moves with it.
+    // In a process of its own, so that the window server's caches it fills do not count as the
+    // dialogs' objects.
+    std::fflush(stdout);
+    RunFloorProcess();
     const std::vector<Idle> idle = MeasureIdle(bench.Subjects(), game);
     std::vector<Row> rows;
     for (size_t i = 0; i < bench.Subjects().size(); ++i) {
@@ -533,7 +564,7 @@ int main(int argc, char** argv)
         rows.back().idle = idle[i + BaselineCount].Core();
     }
     PrintTable(bench.Subjects(), rows, idle[0], idle[1], idle[2]);
-    PrintWindowFloor(bench.Host());
+    PrintWindowFloor(bench.Host(), "after the table");
     PrintTempFileFloor();
     return 0;
 }
