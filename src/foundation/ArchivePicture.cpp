@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/ArchiveSpec.h"
 #include "core/CoreError.h"
@@ -12,6 +13,7 @@
 #include "foundation/PicturePlacement.h"
 #include "foundation/TempFile.h"
 #include "ui/Bitmap.h"
+#include "ui/BmpReader.h"
 
 namespace foundation {
 
@@ -37,7 +39,7 @@ std::string LoadFromArchive(core::TLOD& lod, const core::ArchiveSpec& spec, cons
     lod.FileName = spec.ArchivePath(appPath);
     // Throws when there is no temporary folder: the current folder is never written instead.
     tempPath = spec.TempFilePath(tempFolder);
-    const TempFile bmpFile(tempPath);
+    TempFile bmpFile(tempPath);
 
     if (!lod.OpenLOD())
         return PictureErrors::Opening(spec.Form, lod.FileName);
@@ -46,15 +48,21 @@ std::string LoadFromArchive(core::TLOD& lod, const core::ArchiveSpec& spec, cons
         return PictureErrors::Lookup(spec.Form, spec.Entry);
     if (!lod.ExtractSomeFile(uint16_t(index), 0, ""))
         return PictureErrors::Extraction(spec.Form, index);
-    if (spec.Form == ArchiveForm::Pcx)
-        lod.SavePCXAsBMP(tempPath);
-    else
-        lod.SaveDEFFrameAsBMP(uint16_t(NumberField(spec.Frame)), tempPath);
+    // A PCX shorter than its pixels gives no file; an unknown DEF frame format an empty one.
+    const std::optional<std::vector<uint8_t>> bmp =
+        spec.Form == ArchiveForm::Pcx ? lod.PCXAsBMP() : lod.DEFFrameAsBMP(uint16_t(NumberField(spec.Frame)));
+    if (bmp)
+        bmpFile.Write(*bmp);
     if (!FileExists(tempPath))
         return PictureErrors::PathNotFound(spec.Form, tempPath);
 
+    // The file holds exactly the bytes written, so they are decoded as they are rather than read
+    // back; only a file this call did not write (left by a holder that ended early) is read.
     ui::Bitmap picture;
-    picture.LoadFromFile(tempPath);
+    if (bmp)
+        picture = ui::DecodeBmp(*bmp);
+    else
+        picture.LoadFromFile(tempPath);
     PlacePicture(image, picture, NumberField(spec.X), NumberField(spec.Y), fit);
     return {};
 }
