@@ -8,7 +8,7 @@
 #include "core/CoreError.h"
 #include "core/PictureErrors.h"
 #include "core/SpecText.h"
-#include "foundation/AppPath.h"
+#include "foundation/ArchiveBatch.h"
 #include "foundation/FileExists.h"
 #include "foundation/PicturePlacement.h"
 #include "foundation/TempFile.h"
@@ -41,7 +41,7 @@ std::string LoadFromArchive(core::TLOD& lod, const core::ArchiveSpec& spec, cons
     tempPath = spec.TempFilePath(tempFolder);
     TempFile bmpFile(tempPath);
 
-    if (!lod.OpenLOD())
+    if (!BatchedOpen(lod))
         return PictureErrors::Opening(spec.Form, lod.FileName);
     const int32_t index = lod.FindNumberOfFile(spec.Entry);
     if (index < 0)
@@ -70,7 +70,7 @@ std::string LoadFromArchive(core::TLOD& lod, const core::ArchiveSpec& spec, cons
 std::string Extract(ArchiveForm form, ArchiveReader& reader, const std::string& specText, ui::Image& image,
                     bool fit)
 {
-    const std::string appPath = ReadAppPath();
+    const std::string appPath = BatchedAppPath();
     std::string tempPath;
     std::string error;
     try {
