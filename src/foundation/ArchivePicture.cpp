@@ -8,7 +8,7 @@
 #include "core/CoreError.h"
 #include "core/PictureErrors.h"
 #include "core/SpecText.h"
-#include "foundation/ArchiveBatch.h"
+#include "foundation/PictureBatch.h"
 #include "foundation/FileExists.h"
 #include "foundation/PicturePlacement.h"
 #include "foundation/TempFile.h"

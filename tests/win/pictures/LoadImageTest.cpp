@@ -15,7 +15,7 @@
 #include "fixtures/DefBuilder.h"
 #include "fixtures/LodBuilder.h"
 #include "fixtures/PcxEntry.h"
-#include "foundation/ArchiveBatch.h"
+#include "foundation/PictureBatch.h"
 #include "foundation/ArchivePicture.h"
 #include "foundation/ArchiveReader.h"
 #include "foundation/PictureLoader.h"
@@ -280,7 +280,7 @@ TEST_F(BatchedLoadTest, BatchGivesTheTextsAndPicturesOfLoadsOnTheirOwn)
     ASSERT_EQ(alone[0].text, "");
     ASSERT_NE(alone[1].text, "");
 
-    const foundation::ArchiveBatch batch;
+    const foundation::PictureBatch batch;
     // The second round takes every directory from the batch.
     for (int round = 0; round < 2; ++round)
         for (size_t i = 0; i < specs.size(); ++i)
@@ -292,14 +292,14 @@ TEST_F(BatchedLoadTest, BatchKeepsNoFailureAndNothingOutlivesIt)
 {
     const std::string late = "[LODPCX]late.lod;a.pcx;0;0";
     {
-        const foundation::ArchiveBatch batch;
+        const foundation::PictureBatch batch;
         EXPECT_NE(Load(late).text, "");
         ASSERT_EQ(Load("[LODPCX]k7sprite.lod;a.pcx;0;0").text, "");
         // An archive that could not be opened is tried again at the next picture.
         game.WriteArchive("late.lod", fixtures::LodBuilder().Add("a.pcx", SmallPcx()).Build());
         EXPECT_EQ(Load(late).text, "");
     }
-    EXPECT_EQ(foundation::ArchiveBatch::Current(), nullptr);
+    EXPECT_EQ(foundation::PictureBatch::Current(), nullptr);
     // Once the batch has gone, archives and the registry are read anew.
     game.WriteArchive("k7sprite.lod", fixtures::LodBuilder().Add("z.pcx", SmallPcx()).Build());
     EXPECT_EQ(Load("[LODPCX]k7sprite.lod;a.pcx;0;0").text,
