@@ -76,6 +76,17 @@ bool TLOD::OpenLOD()
     }
 }
 
+TLOD::Directory TLOD::TakenDirectory() const
+{
+    return {Count, Entries};
+}
+
+void TLOD::UseDirectory(const Directory& directory)
+{
+    Count = directory.count;
+    Entries = directory.entries;
+}
+
 void TLOD::TrimEntryName(int32_t Index)
 {
     if (Index < 0 || size_t(Index) >= Entries.size())

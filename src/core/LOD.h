@@ -46,6 +46,11 @@ public:
     void SavePCXAsBMP(const std::string& OutName);
     void SaveDEFFrameAsBMP(uint16_t Frame, const std::string& OutName);
 
+    // The directory OpenLOD read, to hand to a reader of the same archive without reading it again.
+    struct Directory;
+    Directory TakenDirectory() const;
+    void UseDirectory(const Directory& directory);
+
     int32_t EntryCount() const { return Count; }
     uint32_t DataLen() const { return Length; }
     std::span<const uint8_t> Entry() const { return {Data.get(), Length}; }
@@ -60,6 +65,13 @@ private:
         uint32_t PackedSize;
     };
 
+public:
+    struct Directory {
+        int32_t count = 0;
+        std::vector<DirectoryEntry> entries;
+    };
+
+private:
     bool Extract(const DirectoryEntry& entry);
     void ReleaseData();
 

@@ -2,16 +2,18 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/ArchiveSpec.h"
 #include "core/CoreError.h"
 #include "core/PictureErrors.h"
 #include "core/SpecText.h"
-#include "foundation/AppPath.h"
+#include "foundation/PictureBatch.h"
 #include "foundation/FileExists.h"
 #include "foundation/PicturePlacement.h"
 #include "foundation/TempFile.h"
 #include "ui/Bitmap.h"
+#include "ui/BmpReader.h"
 
 namespace foundation {
 
@@ -37,24 +39,30 @@ std::string LoadFromArchive(core::TLOD& lod, const core::ArchiveSpec& spec, cons
     lod.FileName = spec.ArchivePath(appPath);
     // Throws when there is no temporary folder: the current folder is never written instead.
     tempPath = spec.TempFilePath(tempFolder);
-    const TempFile bmpFile(tempPath);
+    TempFile bmpFile(tempPath);
 
-    if (!lod.OpenLOD())
+    if (!BatchedOpen(lod))
         return PictureErrors::Opening(spec.Form, lod.FileName);
     const int32_t index = lod.FindNumberOfFile(spec.Entry);
     if (index < 0)
         return PictureErrors::Lookup(spec.Form, spec.Entry);
     if (!lod.ExtractSomeFile(uint16_t(index), 0, ""))
         return PictureErrors::Extraction(spec.Form, index);
-    if (spec.Form == ArchiveForm::Pcx)
-        lod.SavePCXAsBMP(tempPath);
-    else
-        lod.SaveDEFFrameAsBMP(uint16_t(NumberField(spec.Frame)), tempPath);
+    // A PCX shorter than its pixels gives no file; an unknown DEF frame format an empty one.
+    const std::optional<std::vector<uint8_t>> bmp =
+        spec.Form == ArchiveForm::Pcx ? lod.PCXAsBMP() : lod.DEFFrameAsBMP(uint16_t(NumberField(spec.Frame)));
+    if (bmp)
+        bmpFile.Write(*bmp);
     if (!FileExists(tempPath))
         return PictureErrors::PathNotFound(spec.Form, tempPath);
 
+    // The file holds exactly the bytes written, so they are decoded as they are rather than read
+    // back; only a file this call did not write (left by a holder that ended early) is read.
     ui::Bitmap picture;
-    picture.LoadFromFile(tempPath);
+    if (bmp)
+        picture = ui::DecodeBmp(*bmp);
+    else
+        picture.LoadFromFile(tempPath);
     PlacePicture(image, picture, NumberField(spec.X), NumberField(spec.Y), fit);
     return {};
 }
@@ -62,7 +70,7 @@ std::string LoadFromArchive(core::TLOD& lod, const core::ArchiveSpec& spec, cons
 std::string Extract(ArchiveForm form, ArchiveReader& reader, const std::string& specText, ui::Image& image,
                     bool fit)
 {
-    const std::string appPath = ReadAppPath();
+    const std::string appPath = BatchedAppPath();
     std::string tempPath;
     std::string error;
     try {

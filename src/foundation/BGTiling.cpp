@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/ErrorHead.h"
-#include "foundation/FileExists.h"
 #include "foundation/LogError.h"
+#include "foundation/PictureBatch.h"
 #include "foundation/PixelColor.h"
 #include "ui/Bitmap.h"
 #include "ui/Canvas.h"
@@ -109,9 +109,7 @@ void BGTiling(uint8_t writeLog, const std::string& tileName, int32_t mode, const
 {
     ui::Bitmap work;
     const std::string tilePath = skinFolder + "\\" + tileName;
-    if (FileExists(tilePath)) {
-        work.LoadFromFile(tilePath);
-    } else {
+    if (!LoadBitmapIfThere(tilePath, work)) {
         LogMissing(writeLog, logPath, TileMissingLine, tilePath);
         MakeFallbackTile(work);
     }
@@ -125,9 +123,7 @@ void BGTiling(uint8_t writeLog, const std::string& tileName, int32_t mode, const
     for (const BorderPiece& piece : Border) {
         const std::string path = skinFolder + "\\" + (mode == 1 ? piece.mode1Name : piece.name);
         // A missing piece is stood in for by whatever the working bitmap last held.
-        if (FileExists(path))
-            work.LoadFromFile(path);
-        else
+        if (!LoadBitmapIfThere(path, work))
             LogMissing(writeLog, logPath, piece.line, path);
         work.SetTransparent(true);
         work.SetTransparentColor(PixelColor(work, KeyPixel, KeyPixel));

@@ -151,8 +151,12 @@ void Bitmap::SetSize(int width, int height)
 
 void Bitmap::LoadFromFile(const std::string& path)
 {
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
-    Bitmap decoded = DecodeBmp(bytes);
+    LoadFromBytes(ReadFileBytes(path));
+}
+
+void Bitmap::LoadFromBytes(std::span<const std::uint8_t> file)
+{
+    Bitmap decoded = DecodeBmp(file);
     decoded.transparent_ = transparent_;
     decoded.transparentColor_ = transparentColor_;
     *this = std::move(decoded);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "ui/Canvas.h"
@@ -35,6 +36,8 @@ public:
     // Reads a Windows BMP file, keeping the transparency settings; throws ui::Error when the file
     // is no readable bitmap.
     void LoadFromFile(const std::string& path);
+    // The same for a BMP file's bytes already read.
+    void LoadFromBytes(std::span<const std::uint8_t> file);
 
     ui::Canvas& Canvas();
     HBITMAP Handle() const { return dib_.Get(); }

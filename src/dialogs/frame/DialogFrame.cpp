@@ -11,6 +11,7 @@
 #include "dialogs/frame/LogTrimming.h"
 #include "dialogs/frame/ReportDelivery.h"
 #include "dialogs/frame/StripButton.h"
+#include "foundation/PictureBatch.h"
 #include "foundation/DllVersion.h"
 #include "foundation/HostAddress.h"
 #include "foundation/ProcessHostMemory.h"
@@ -90,6 +91,8 @@ private:
 
 void FrameRun::Build()
 {
+    // The window's archive pictures share one registry read and one read of each archive's directory.
+    const foundation::PictureBatch pictures;
     foundation::ProcessHostMemory memory;
     frame_ = std::make_unique<FrameContext>(profile_, memory.ReadTextOrEmpty(foundation::HostAddress(call_.resDir)),
                                             HostProgramFolder(), call_.playsnd);

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "SkinFolder.h"
+#include "foundation/PictureBatch.h"
 #include "foundation/SkinHelpers.h"
+#include "ui/Error.h"
 #include "ui/Bitmap.h"
 #include "ui/Image.h"
 #include "PictureFiles.h"
@@ -195,6 +197,45 @@ TEST_F(BGTilingTest, ModeChoosesTheBorderFiles)
         }
         EXPECT_EQ(sought, c.files) << "mode " << c.mode;
     }
+}
+
+// Within a batch the skin files are read once; what is painted and logged stays as without one.
+TEST_F(BGTilingTest, BatchGivesTheSamePicturesAndLogLinesForEachControl)
+{
+    skin.Write("BG1.bmp", uitest::BmpFile(64, 64, [](int, int) { return TileColor; }));
+    skin.Write("BGD.bmp", Piece(64, RGB(1, 0, 0)));
+    skin.Write("BGLT.bmp", Piece(64, RGB(5, 0, 0)));
+    const std::string folder = picturetest::SkinFolder(skin);
+    const auto tiled = [&] {
+        auto control = std::make_unique<ui::Image>();
+        control->SetBounds(0, 0, 400, 300);
+        foundation::BGTiling(1, "BG1.bmp", 0, Log(), *control, folder);
+        const ui::Bitmap& painted = *control->PictureBitmap();
+        return std::vector<uint32_t>(painted.Bits(), painted.Bits() + 400 * 300);
+    };
+    const std::vector<uint32_t> alone = tiled();
+    const std::vector<std::string> aloneLines = LogMessages(Log());
+    ASSERT_EQ(aloneLines.size(), 6u);
+    DeleteFileA(Log().c_str());
+    {
+        const foundation::PictureBatch batch;
+        EXPECT_EQ(tiled(), alone);
+        // A piece that appears meanwhile is found: a missing file is sought again.
+        skin.Write("BGRD.bmp", Piece(64, RGB(7, 0, 0)));
+        EXPECT_NE(tiled(), alone);
+        std::vector<std::string> twice = aloneLines;
+        twice.insert(twice.end(), aloneLines.begin(), aloneLines.end());
+        twice.erase(twice.end() - 2);  // the BGRD.bmp line of the second control
+        EXPECT_EQ(LogMessages(Log()), twice);
+        // A file that is no bitmap raises for every control, kept or not.
+        skin.Write("BGT.bmp", "not a bitmap");
+        EXPECT_THROW(tiled(), ui::Error);
+        EXPECT_THROW(tiled(), ui::Error);
+    }
+    // Once the batch has gone, the files are read anew.
+    skin.Write("BGT.bmp", Piece(64, RGB(2, 0, 0)));
+    skin.Write("BG1.bmp", uitest::BmpFile(64, 64, [](int, int) { return RGB(9, 9, 9); }));
+    EXPECT_EQ(tiled()[200 * 400 + 200], 0x090909u);
 }
 
 }

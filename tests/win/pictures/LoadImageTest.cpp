@@ -15,6 +15,7 @@
 #include "fixtures/DefBuilder.h"
 #include "fixtures/LodBuilder.h"
 #include "fixtures/PcxEntry.h"
+#include "foundation/PictureBatch.h"
 #include "foundation/ArchivePicture.h"
 #include "foundation/ArchiveReader.h"
 #include "foundation/PictureLoader.h"
@@ -233,6 +234,80 @@ TEST_F(LoadImageTest, ThreadsLoadingOnePictureAtOnceTakeTurnsWithItsTemporaryFil
     EXPECT_TRUE(failures.empty()) << failures.size() << " loads failed, the first: " << failures.front();
     for (const auto& picture : pictures)
         EXPECT_FALSE(std::filesystem::exists(SystemTempFolder() + picture.tempName)) << picture.spec;
+}
+
+// What one load gives: the text and the picture, pixel for pixel.
+struct Outcome {
+    std::string text;
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    bool operator==(const Outcome&) const = default;
+};
+
+class BatchedLoadTest : public LoadImageTest {
+protected:
+    Outcome Load(const std::string& spec)
+    {
+        image->ClearPicture();
+        image->SetBounds(0, 0, 10, 6);
+        Outcome outcome{foundation::LoadImageA(spec, *image, reader, false)};
+        if (const ui::Bitmap* picture = image->PictureBitmap()) {
+            outcome.width = picture->Width();
+            outcome.height = picture->Height();
+            outcome.pixels.assign(picture->Bits(), picture->Bits() + outcome.width * outcome.height);
+        }
+        return outcome;
+    }
+
+    // Archives found, missing, too short to hold a directory, and with broken entries, in turns, so
+    // that a batch keeps several directories and changes between them.
+    const std::vector<std::string> specs{
+        "[LODPCX]k7sprite.lod;a.pcx;0;0",      "[LODPCX]gone.lod;a.pcx;0;0",
+        "[LODDEF]k7sprite.lod;a.def;3;-1;-1",  "[LODPCX]tiny.lod;a.pcx;0;0",
+        "[LODPCX]broken.lod;far.pcx;0;0",      "[LODPCX]k7sprite.lod;b.pcx;0;0",
+        "[LODPCX]broken.lod;short.pcx;0;0",    "[LODDEF]broken.lod;far.def;1;0;0",
+        "[LODDEF]k7sprite.lod;a.def;2;0;99999999999", "[LODPCX]k7sprite.lod;a.pcx;-1;255",
+        "[LODDEF]gone.lod;a.def;1;0;0",        "[LODDEF]k7sprite.lod;a.def;007;-1;-1",
+    };
+};
+
+TEST_F(BatchedLoadTest, BatchGivesTheTextsAndPicturesOfLoadsOnTheirOwn)
+{
+    game.WriteArchive("tiny.lod", Bytes(1000, 0));
+    std::vector<Outcome> alone;
+    for (const std::string& spec : specs)
+        alone.push_back(Load(spec));
+    ASSERT_EQ(alone[0].text, "");
+    ASSERT_NE(alone[1].text, "");
+
+    const foundation::PictureBatch batch;
+    // The second round takes every directory from the batch.
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < specs.size(); ++i)
+            EXPECT_EQ(Load(specs[i]), alone[i]) << specs[i] << " round " << round;
+    EXPECT_EQ(reader.Lod().FileName, game.AppPath() + "\\Data\\k7sprite.lod");
+}
+
+TEST_F(BatchedLoadTest, BatchKeepsNoFailureAndNothingOutlivesIt)
+{
+    const std::string late = "[LODPCX]late.lod;a.pcx;0;0";
+    {
+        const foundation::PictureBatch batch;
+        EXPECT_NE(Load(late).text, "");
+        ASSERT_EQ(Load("[LODPCX]k7sprite.lod;a.pcx;0;0").text, "");
+        // An archive that could not be opened is tried again at the next picture.
+        game.WriteArchive("late.lod", fixtures::LodBuilder().Add("a.pcx", SmallPcx()).Build());
+        EXPECT_EQ(Load(late).text, "");
+    }
+    EXPECT_EQ(foundation::PictureBatch::Current(), nullptr);
+    // Once the batch has gone, archives and the registry are read anew.
+    game.WriteArchive("k7sprite.lod", fixtures::LodBuilder().Add("z.pcx", SmallPcx()).Build());
+    EXPECT_EQ(Load("[LODPCX]k7sprite.lod;a.pcx;0;0").text,
+              "<Utils; LoadImageA; line 651>\t<Utils; ExtractPCX; line 325>\tProblems at LOD extracting "
+              "(LOD->FindNumberOfFile(a.pcx)=-1).");
+    picturetest::GameInstall::SetAppPathValue("");
+    EXPECT_EQ(Load(late).text, "<Utils; LoadImageA; line 651>\t<Utils; ExtractPCX; line 338>\tProblems at LOD "
+                               "opening. File name \"?\\Data\\late.lod\".");
 }
 
 TEST_F(LoadImageTest, TempFileNameKeepsItsFolder)
