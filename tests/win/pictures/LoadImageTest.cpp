@@ -250,7 +250,8 @@ protected:
     {
         image->ClearPicture();
         image->SetBounds(0, 0, 10, 6);
-        Outcome outcome{foundation::LoadImageA(spec, *image, reader, false)};
+        Outcome outcome;
+        outcome.text = foundation::LoadImageA(spec, *image, reader, false);
         if (const ui::Bitmap* picture = image->PictureBitmap()) {
             outcome.width = picture->Width();
             outcome.height = picture->Height();
