@@ -35,6 +35,9 @@ public:
 
 protected:
     DWORD Style() const override;
+    // A clip is opened through the handle, which makes the window then; an animation nobody opens
+    // or shows costs no window.
+    bool WindowOnJoining() const override { return false; }
 
 private:
     std::string fileName_;

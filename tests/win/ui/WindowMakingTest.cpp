@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "ui/Animate.h"
 #include "ui/Canvas.h"
 #include "ui/Edit.h"
+#include "ui/Error.h"
 #include "ui/Image.h"
 #include "ui/Panel.h"
 
@@ -179,6 +181,28 @@ TEST_F(WindowMakingTest, SystemControlsAreMadeAsTheyJoinEvenOutOfSight)
     EXPECT_TRUE(Made(edit));
     EXPECT_TRUE(Made(*inners[0]));
     EXPECT_FALSE(Made(*inners[1]));
+}
+
+// An animation keeps its clip in its window, which opening the clip asks for: one that is never
+// opened or seen costs no window, nor does the hidden panel that holds it.
+TEST_F(WindowMakingTest, AnAnimationIsMadeWhenItShowsOrItsClipIsOpened)
+{
+    ui::Animate& hidden = inners[1]->Add(std::make_unique<ui::Animate>());
+    ui::Animate& opened = inners[0]->Add(std::make_unique<ui::Animate>());
+    ui::Animate& shown = side->Add(std::make_unique<ui::Animate>());
+    form->Show();
+    EXPECT_FALSE(Made(hidden));
+    EXPECT_FALSE(Made(*inners[1]));
+    EXPECT_FALSE(Made(opened));
+    EXPECT_FALSE(Made(shown));
+    // A clip that cannot be opened still needs the window to find out.
+    EXPECT_THROW(opened.Open("missing.avi"), ui::Error);
+    EXPECT_TRUE(Made(opened));
+    EXPECT_FALSE(IsWindowVisible(opened.Handle()));
+    side->Show();
+    EXPECT_TRUE(Made(shown));
+    EXPECT_TRUE(IsWindowVisible(shown.Handle()));
+    EXPECT_FALSE(Made(hidden));
 }
 
 TEST_F(WindowMakingTest, TheFormTakesDownOnlyTheWindowsItMade)
