@@ -11,20 +11,9 @@
 
 namespace ui {
 
-namespace {
-
-const char* const WrapperProperty = "VudoVez1.Control";
-
-}
-
 WinControl::~WinControl()
 {
     DestroyHandle();
-}
-
-WinControl* WinControl::FromHandle(HWND hwnd)
-{
-    return hwnd ? static_cast<WinControl*>(GetPropA(hwnd, WrapperProperty)) : nullptr;
 }
 
 void WinControl::CreateHandle(HWND parent)
@@ -38,16 +27,33 @@ void WinControl::CreateHandle(HWND parent)
                     std::to_string(why) + ")");
     }
     hwnd_ = hwnd;
-    SetPropA(hwnd_, WrapperProperty, this);
+    // A system control is hooked to its wrapper once it is set up, on every path out: each message
+    // through the hook costs round trips to the window server, and none of the set-up's messages
+    // is one that the wrapper acts on (notifications to the parent find it without the hook).
+    struct HookAtEnd {
+        WinControl& control;
+        ~HookAtEnd() { control.HookIfPending(); }
+    } hookAtEnd{*this};
     appliedFont_ = Font();
     SendMessageA(hwnd_, WM_SETFONT, WPARAM(appliedFont_.Handle()), FALSE);
     if (!Enabled())
         EnableWindow(hwnd_, FALSE);
-    if (GetWindowLongA(hwnd_, GWL_STYLE) & WS_CHILD)
-        SetWindowPos(hwnd_, WindowAbove(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (GetWindowLongA(hwnd_, GWL_STYLE) & WS_CHILD) {
+        // The system makes a child window beneath all its siblings: one that belongs there stays.
+        if (HWND above = WindowAbove(); above != HWND_BOTTOM)
+            SetWindowPos(hwnd_, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     HandleCreated();
     if (Visible() && !AsForm())
         ShowWindow(hwnd_, SW_SHOWNA);
+}
+
+void WinControl::HookIfPending()
+{
+    if (!std::exchange(hookPending_, false) || !hwnd_)
+        return;
+    SetWindowSubclass(hwnd_, SubclassProc, 1, DWORD_PTR(this));
+    subclassed_ = true;
 }
 
 void WinControl::HandleNeeded()
@@ -63,20 +69,25 @@ void WinControl::HandleNeeded()
 
 // Windows are made out of their siblings' order: a new one goes just beneath the nearest sibling
 // above it in the parent's order that has a window, so the stacking is as if all had been made
-// in that order.
+// in that order; one with no window below it in the order belongs at the bottom.
 HWND WinControl::WindowAbove() const
 {
     const Container* parent = Parent();
     if (!parent)
         return HWND_TOP;
-    const auto& siblings = parent->Children();
     bool above = false;
-    for (const auto& sibling : siblings) {
+    bool windowBelow = false;
+    for (const auto& sibling : parent->Children()) {
         if (sibling.get() == this) {
+            if (!windowBelow)
+                return HWND_BOTTOM;
             above = true;
-        } else if (above && sibling->Windowed()) {
-            if (HWND hwnd = static_cast<const WinControl&>(*sibling).hwnd_)
-                return hwnd;
+        } else if (sibling->Windowed()) {
+            if (HWND hwnd = static_cast<const WinControl&>(*sibling).hwnd_) {
+                if (above)
+                    return hwnd;
+                windowBelow = true;
+            }
         }
     }
     return HWND_TOP;
@@ -85,8 +96,7 @@ HWND WinControl::WindowAbove() const
 void WinControl::Subclass(HWND hwnd)
 {
     hwnd_ = hwnd;
-    SetWindowSubclass(hwnd_, SubclassProc, 1, DWORD_PTR(this));
-    subclassed_ = true;
+    hookPending_ = true;
 }
 
 void WinControl::WithoutSubclass(const std::function<void()>& work)
@@ -107,21 +117,50 @@ void WinControl::Detach()
 {
     if (!hwnd_)
         return;
-    RemovePropA(hwnd_, WrapperProperty);
-    if (!subclassed_)
-        SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
     if (subclassed_)
         RemoveWindowSubclass(hwnd_, SubclassProc, 1);
+    else
+        SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
     subclassed_ = false;
+    hookPending_ = false;
+}
+
+namespace {
+
+// Calls visit for every windowed control inside control, depth first.
+template <class Visit>
+void ForEachWindowedInside(WinControl& control, const Visit& visit)
+{
+    auto* container = dynamic_cast<Container*>(&control);
+    if (!container)
+        return;
+    for (const auto& child : container->Children()) {
+        if (!child->Windowed())
+            continue;
+        auto& windowed = static_cast<WinControl&>(*child);
+        visit(windowed);
+        ForEachWindowedInside(windowed, visit);
+    }
+}
+
 }
 
 void WinControl::DestroyHandle()
 {
     if (!hwnd_)
         return;
-    // Unhooked first: the window's last messages must not reach a wrapper being torn down.
+    // Unhooked first: the window's last messages must not reach a wrapper being torn down. The
+    // system controls inside are unhooked now too, while none of them is in a message: their last
+    // messages need nothing of their wrappers, and through the hook each costs round trips to the
+    // window server, its taking-off in the middle of the window's destruction more.
     Detach();
+    ForEachWindowedInside(*this, [](WinControl& inner) {
+        if (inner.subclassed_)
+            inner.Detach();
+    });
     DestroyWindow(std::exchange(hwnd_, nullptr));
+    // Our own windows inside heard of their end; the system controls' went with them unheard.
+    ForEachWindowedInside(*this, [](WinControl& inner) { inner.hwnd_ = nullptr; });
 }
 
 LRESULT CALLBACK WinControl::OwnWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -129,7 +168,6 @@ LRESULT CALLBACK WinControl::OwnWindowProc(HWND hwnd, UINT message, WPARAM wPara
     if (message == WM_NCCREATE) {
         auto* control = static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
         control->hwnd_ = hwnd;
-        SetPropA(hwnd, WrapperProperty, control);
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, LONG_PTR(control));
     }
     // Our own windows find their wrapper in the window itself: a property lookup per message costs
@@ -148,12 +186,12 @@ LRESULT CALLBACK WinControl::SubclassProc(HWND, UINT message, WPARAM wParam, LPA
 LRESULT WinControl::Receive(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCDESTROY) {
-        HWND hwnd = hwnd_;
-        bool subclassed = subclassed_;
-        Detach();
-        hwnd_ = nullptr;
-        return subclassed ? DefSubclassProc(hwnd, message, wParam, lParam)
-                          : DefWindowProcA(hwnd, message, wParam, lParam);
+        // The window's user data goes with it; the hook is ours to take off.
+        HWND hwnd = std::exchange(hwnd_, nullptr);
+        if (!std::exchange(subclassed_, false))
+            return DefWindowProcA(hwnd, message, wParam, lParam);
+        RemoveWindowSubclass(hwnd, SubclassProc, 1);
+        return DefSubclassProc(hwnd, message, wParam, lParam);
     }
     LRESULT result = 0;
     bool handled = true;
