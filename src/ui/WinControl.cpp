@@ -1,6 +1,5 @@
 #include "ui/WinControl.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include "ui/Container.h"
@@ -48,11 +47,15 @@ void WinControl::CreateHandle(HWND parent)
         ShowWindow(hwnd_, SW_SHOWNA);
 }
 
+// The hook is the window procedure itself, the wrapper in the window's user data (the system's
+// controls leave that to their owner): a message through it costs no round trip to the window
+// server, where a hook that keeps its data in a window property costs some each.
 void WinControl::HookIfPending()
 {
     if (!std::exchange(hookPending_, false) || !hwnd_)
         return;
-    SetWindowSubclass(hwnd_, SubclassProc, 1, DWORD_PTR(this));
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, LONG_PTR(this));
+    originalProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, LONG_PTR(&HookedWindowProc)));
     subclassed_ = true;
 }
 
@@ -101,15 +104,11 @@ void WinControl::Subclass(HWND hwnd)
 
 void WinControl::WithoutSubclass(const std::function<void()>& work)
 {
-    if (!subclassed_ || !hwnd_) {
-        work();
-        return;
-    }
-    struct Unhooked {
-        WinControl& control;
-        explicit Unhooked(WinControl& c) : control(c) { RemoveWindowSubclass(control.hwnd_, SubclassProc, 1); }
-        ~Unhooked() { SetWindowSubclass(control.hwnd_, SubclassProc, 1, DWORD_PTR(&control)); }
-    } unhooked(*this);
+    struct Bypass {
+        bool& bypassed;
+        const bool before;
+        ~Bypass() { bypassed = before; }
+    } bypass{bypassed_, std::exchange(bypassed_, true)};
     work();
 }
 
@@ -118,49 +117,19 @@ void WinControl::Detach()
     if (!hwnd_)
         return;
     if (subclassed_)
-        RemoveWindowSubclass(hwnd_, SubclassProc, 1);
-    else
-        SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, LONG_PTR(originalProc_));
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
     subclassed_ = false;
     hookPending_ = false;
-}
-
-namespace {
-
-// Calls visit for every windowed control inside control, depth first.
-template <class Visit>
-void ForEachWindowedInside(WinControl& control, const Visit& visit)
-{
-    auto* container = dynamic_cast<Container*>(&control);
-    if (!container)
-        return;
-    for (const auto& child : container->Children()) {
-        if (!child->Windowed())
-            continue;
-        auto& windowed = static_cast<WinControl&>(*child);
-        visit(windowed);
-        ForEachWindowedInside(windowed, visit);
-    }
-}
-
 }
 
 void WinControl::DestroyHandle()
 {
     if (!hwnd_)
         return;
-    // Unhooked first: the window's last messages must not reach a wrapper being torn down. The
-    // system controls inside are unhooked now too, while none of them is in a message: their last
-    // messages need nothing of their wrappers, and through the hook each costs round trips to the
-    // window server, its taking-off in the middle of the window's destruction more.
+    // Unhooked first: the window's last messages must not reach a wrapper being torn down.
     Detach();
-    ForEachWindowedInside(*this, [](WinControl& inner) {
-        if (inner.subclassed_)
-            inner.Detach();
-    });
     DestroyWindow(std::exchange(hwnd_, nullptr));
-    // Our own windows inside heard of their end; the system controls' went with them unheard.
-    ForEachWindowedInside(*this, [](WinControl& inner) { inner.hwnd_ = nullptr; });
 }
 
 LRESULT CALLBACK WinControl::OwnWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -177,21 +146,23 @@ LRESULT CALLBACK WinControl::OwnWindowProc(HWND hwnd, UINT message, WPARAM wPara
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-LRESULT CALLBACK WinControl::SubclassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                          DWORD_PTR data)
+LRESULT CALLBACK WinControl::HookedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return reinterpret_cast<WinControl*>(data)->Receive(message, wParam, lParam);
+    // Only a hooked window runs this procedure, and only while its wrapper is set in it.
+    auto* control = reinterpret_cast<WinControl*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (control->bypassed_)
+        return CallWindowProcA(control->originalProc_, hwnd, message, wParam, lParam);
+    return control->Receive(message, wParam, lParam);
 }
 
 LRESULT WinControl::Receive(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCDESTROY) {
-        // The window's user data goes with it; the hook is ours to take off.
+        // The window's user data and procedure go with it: nothing to take back.
         HWND hwnd = std::exchange(hwnd_, nullptr);
         if (!std::exchange(subclassed_, false))
             return DefWindowProcA(hwnd, message, wParam, lParam);
-        RemoveWindowSubclass(hwnd, SubclassProc, 1);
-        return DefSubclassProc(hwnd, message, wParam, lParam);
+        return CallWindowProcA(originalProc_, hwnd, message, wParam, lParam);
     }
     LRESULT result = 0;
     bool handled = true;
@@ -204,7 +175,7 @@ LRESULT WinControl::Receive(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT WinControl::DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (subclassed_)
-        return DefSubclassProc(hwnd_, message, wParam, lParam);
+        return CallWindowProcA(originalProc_, hwnd_, message, wParam, lParam);
     return DefWindowProcA(hwnd_, message, wParam, lParam);
 }
 
