@@ -26,9 +26,9 @@ void WinControl::CreateHandle(HWND parent)
                     std::to_string(why) + ")");
     }
     hwnd_ = hwnd;
-    // A system control is hooked to its wrapper once it is set up, on every path out: each message
-    // through the hook costs round trips to the window server, and none of the set-up's messages
-    // is one that the wrapper acts on (notifications to the parent find it without the hook).
+    // A system control is hooked to its wrapper once it is set up, on every path out: none of the
+    // set-up's messages is one that the wrapper acts on (notifications to the parent find it
+    // without the hook), so they go straight to the control.
     struct HookAtEnd {
         WinControl& control;
         ~HookAtEnd() { control.HookIfPending(); }
