@@ -179,10 +179,17 @@ bool Container::SetCursorFor(LPARAM lParam)
     return true;
 }
 
+// Found among the children, not through a property of the window: a list box asks for colours and
+// drawing of every entry it paints, and each property lookup is a round trip to the window server.
 WinControl* Container::ChildWindow(HWND hwnd) const
 {
-    WinControl* child = WinControl::FromHandle(hwnd);
-    return child && child->Parent() == this ? child : nullptr;
+    if (!hwnd)
+        return nullptr;
+    for (const auto& child : children_) {
+        if (child->Windowed() && static_cast<const WinControl&>(*child).hwnd_ == hwnd)
+            return static_cast<WinControl*>(child.get());
+    }
+    return nullptr;
 }
 
 bool Container::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)

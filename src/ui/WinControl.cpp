@@ -1,6 +1,5 @@
 #include "ui/WinControl.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include "ui/Container.h"
@@ -11,20 +10,9 @@
 
 namespace ui {
 
-namespace {
-
-const char* const WrapperProperty = "VudoVez1.Control";
-
-}
-
 WinControl::~WinControl()
 {
     DestroyHandle();
-}
-
-WinControl* WinControl::FromHandle(HWND hwnd)
-{
-    return hwnd ? static_cast<WinControl*>(GetPropA(hwnd, WrapperProperty)) : nullptr;
 }
 
 void WinControl::CreateHandle(HWND parent)
@@ -38,16 +26,37 @@ void WinControl::CreateHandle(HWND parent)
                     std::to_string(why) + ")");
     }
     hwnd_ = hwnd;
-    SetPropA(hwnd_, WrapperProperty, this);
+    // A system control is hooked to its wrapper once it is set up, on every path out: none of the
+    // set-up's messages is one that the wrapper acts on (notifications to the parent find it
+    // without the hook), so they go straight to the control.
+    struct HookAtEnd {
+        WinControl& control;
+        ~HookAtEnd() { control.HookIfPending(); }
+    } hookAtEnd{*this};
     appliedFont_ = Font();
     SendMessageA(hwnd_, WM_SETFONT, WPARAM(appliedFont_.Handle()), FALSE);
     if (!Enabled())
         EnableWindow(hwnd_, FALSE);
-    if (GetWindowLongA(hwnd_, GWL_STYLE) & WS_CHILD)
-        SetWindowPos(hwnd_, WindowAbove(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (GetWindowLongA(hwnd_, GWL_STYLE) & WS_CHILD) {
+        // The system makes a child window beneath all its siblings: one that belongs there stays.
+        if (HWND above = WindowAbove(); above != HWND_BOTTOM)
+            SetWindowPos(hwnd_, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     HandleCreated();
     if (Visible() && !AsForm())
         ShowWindow(hwnd_, SW_SHOWNA);
+}
+
+// The hook is the window procedure itself, the wrapper in the window's user data (the system's
+// controls leave that to their owner): a message through it costs no round trip to the window
+// server, where a hook that keeps its data in a window property costs some each.
+void WinControl::HookIfPending()
+{
+    if (!std::exchange(hookPending_, false) || !hwnd_)
+        return;
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, LONG_PTR(this));
+    originalProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, LONG_PTR(&HookedWindowProc)));
+    subclassed_ = true;
 }
 
 void WinControl::HandleNeeded()
@@ -63,20 +72,25 @@ void WinControl::HandleNeeded()
 
 // Windows are made out of their siblings' order: a new one goes just beneath the nearest sibling
 // above it in the parent's order that has a window, so the stacking is as if all had been made
-// in that order.
+// in that order; one with no window below it in the order belongs at the bottom.
 HWND WinControl::WindowAbove() const
 {
     const Container* parent = Parent();
     if (!parent)
         return HWND_TOP;
-    const auto& siblings = parent->Children();
     bool above = false;
-    for (const auto& sibling : siblings) {
+    bool windowBelow = false;
+    for (const auto& sibling : parent->Children()) {
         if (sibling.get() == this) {
+            if (!windowBelow)
+                return HWND_BOTTOM;
             above = true;
-        } else if (above && sibling->Windowed()) {
-            if (HWND hwnd = static_cast<const WinControl&>(*sibling).hwnd_)
-                return hwnd;
+        } else if (sibling->Windowed()) {
+            if (HWND hwnd = static_cast<const WinControl&>(*sibling).hwnd_) {
+                if (above)
+                    return hwnd;
+                windowBelow = true;
+            }
         }
     }
     return HWND_TOP;
@@ -85,21 +99,16 @@ HWND WinControl::WindowAbove() const
 void WinControl::Subclass(HWND hwnd)
 {
     hwnd_ = hwnd;
-    SetWindowSubclass(hwnd_, SubclassProc, 1, DWORD_PTR(this));
-    subclassed_ = true;
+    hookPending_ = true;
 }
 
 void WinControl::WithoutSubclass(const std::function<void()>& work)
 {
-    if (!subclassed_ || !hwnd_) {
-        work();
-        return;
-    }
-    struct Unhooked {
-        WinControl& control;
-        explicit Unhooked(WinControl& c) : control(c) { RemoveWindowSubclass(control.hwnd_, SubclassProc, 1); }
-        ~Unhooked() { SetWindowSubclass(control.hwnd_, SubclassProc, 1, DWORD_PTR(&control)); }
-    } unhooked(*this);
+    struct Bypass {
+        bool& bypassed;
+        const bool before;
+        ~Bypass() { bypassed = before; }
+    } bypass{bypassed_, std::exchange(bypassed_, true)};
     work();
 }
 
@@ -107,12 +116,11 @@ void WinControl::Detach()
 {
     if (!hwnd_)
         return;
-    RemovePropA(hwnd_, WrapperProperty);
-    if (!subclassed_)
-        SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
     if (subclassed_)
-        RemoveWindowSubclass(hwnd_, SubclassProc, 1);
+        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, LONG_PTR(originalProc_));
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
     subclassed_ = false;
+    hookPending_ = false;
 }
 
 void WinControl::DestroyHandle()
@@ -129,7 +137,6 @@ LRESULT CALLBACK WinControl::OwnWindowProc(HWND hwnd, UINT message, WPARAM wPara
     if (message == WM_NCCREATE) {
         auto* control = static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
         control->hwnd_ = hwnd;
-        SetPropA(hwnd, WrapperProperty, control);
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, LONG_PTR(control));
     }
     // Our own windows find their wrapper in the window itself: a property lookup per message costs
@@ -139,21 +146,23 @@ LRESULT CALLBACK WinControl::OwnWindowProc(HWND hwnd, UINT message, WPARAM wPara
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-LRESULT CALLBACK WinControl::SubclassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                          DWORD_PTR data)
+LRESULT CALLBACK WinControl::HookedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return reinterpret_cast<WinControl*>(data)->Receive(message, wParam, lParam);
+    // Only a hooked window runs this procedure, and only while its wrapper is set in it.
+    auto* control = reinterpret_cast<WinControl*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (control->bypassed_)
+        return CallWindowProcA(control->originalProc_, hwnd, message, wParam, lParam);
+    return control->Receive(message, wParam, lParam);
 }
 
 LRESULT WinControl::Receive(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCDESTROY) {
-        HWND hwnd = hwnd_;
-        bool subclassed = subclassed_;
-        Detach();
-        hwnd_ = nullptr;
-        return subclassed ? DefSubclassProc(hwnd, message, wParam, lParam)
-                          : DefWindowProcA(hwnd, message, wParam, lParam);
+        // The window's user data and procedure go with it: nothing to take back.
+        HWND hwnd = std::exchange(hwnd_, nullptr);
+        if (!std::exchange(subclassed_, false))
+            return DefWindowProcA(hwnd, message, wParam, lParam);
+        return CallWindowProcA(originalProc_, hwnd, message, wParam, lParam);
     }
     LRESULT result = 0;
     bool handled = true;
@@ -166,7 +175,7 @@ LRESULT WinControl::Receive(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT WinControl::DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (subclassed_)
-        return DefSubclassProc(hwnd_, message, wParam, lParam);
+        return CallWindowProcA(originalProc_, hwnd_, message, wParam, lParam);
     return DefWindowProcA(hwnd_, message, wParam, lParam);
 }
 

@@ -39,9 +39,6 @@ public:
     void Invalidate() override;
     void Update() override;
 
-    // The wrapper of one of our windows, or null.
-    static WinControl* FromHandle(HWND hwnd);
-
     KeyEvent OnKeyDown;
     KeyEvent OnKeyUp;
     ContextPopupEvent OnContextPopup;
@@ -67,10 +64,10 @@ protected:
 
     // A window procedure for window classes of our own: creation passes the wrapper as lpParam.
     static LRESULT CALLBACK OwnWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    // Hooks a system control's new window to its wrapper.
+    // Takes a system control's new window; it is hooked to the wrapper once made whole (CreateHandle).
     void Subclass(HWND hwnd);
     // Runs work with the window's messages going straight to the system control, for bulk work
-    // whose messages need none of ours: every message through a hooked window costs many times more.
+    // whose messages need none of ours (filling a list sends a message per entry).
     void WithoutSubclass(const std::function<void()>& work);
 
     // Whether the window is made as the control joins its form, shown or not: system controls keep
@@ -89,15 +86,19 @@ protected:
 private:
     friend class Container;
 
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR data);
+    static LRESULT CALLBACK HookedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleKey(UINT message, WPARAM& wParam, LPARAM lParam);
+    void HookIfPending();
     void Detach();
     HWND WindowAbove() const;
 
     HWND hwnd_ = nullptr;
     bool subclassed_ = false;
+    bool hookPending_ = false;
+    WNDPROC originalProc_ = nullptr;
+    // Set while WithoutSubclass runs: the messages go straight to the system control.
+    bool bypassed_ = false;
     ui::Font appliedFont_;
     bool tabStop_ = false;
 };
