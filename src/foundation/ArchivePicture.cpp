@@ -13,7 +13,6 @@
 #include "foundation/PicturePlacement.h"
 #include "foundation/TempFile.h"
 #include "ui/Bitmap.h"
-#include "ui/BmpReader.h"
 
 namespace foundation {
 
@@ -60,7 +59,7 @@ std::string LoadFromArchive(core::TLOD& lod, const core::ArchiveSpec& spec, cons
     // back; only a file this call did not write (left by a holder that ended early) is read.
     ui::Bitmap picture;
     if (bmp)
-        picture = ui::DecodeBmp(*bmp);
+        picture.LoadFromBytes(*bmp);
     else
         picture.LoadFromFile(tempPath);
     PlacePicture(image, picture, NumberField(spec.X), NumberField(spec.Y), fit);

@@ -26,6 +26,11 @@ bool Plain(char c)
     return static_cast<unsigned char>(c) < 0x80;
 }
 
+char PlainLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
 // Key names compare without regard to case; only plain ASCII names are compared here, since the
 // system folds other letters by its own tables.
 bool SameKey(std::string_view a, std::string_view b)
@@ -34,10 +39,7 @@ bool SameKey(std::string_view a, std::string_view b)
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
         const char x = a[i], y = b[i];
-        if (!Plain(x) || !Plain(y))
-            return false;
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(x) != lower(y))
+        if (!Plain(x) || !Plain(y) || PlainLower(x) != PlainLower(y))
             return false;
     }
     return true;
@@ -93,7 +95,7 @@ const IniFile::SectionLines& IniFile::Section(const std::string& section) const
 {
     std::string name;
     for (char c : section)
-        name += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        name += PlainLower(c);
     if (const auto known = sections_.find(name); known != sections_.end())
         return known->second;
     SectionLines lines;

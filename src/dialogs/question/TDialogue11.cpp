@@ -11,6 +11,7 @@
 #include "foundation/FileExists.h"
 #include "foundation/HostAddress.h"
 #include "foundation/ProcessHostMemory.h"
+#include "foundation/SkinHelpers.h"
 #include "ui/Canvas.h"
 #include "ui/ComboBox.h"
 #include "ui/Edit.h"
@@ -239,8 +240,7 @@ void TDialogue11::MakeSystemControls()
     const int cursor = BG->Cursor();
     FileEdit->SetCursor(cursor);
     FilePanel->SetCursor(cursor);
-    for (const auto& child : FilePanel->Children())
-        child->SetCursor(cursor);
+    foundation::GiveCursor(*FilePanel, cursor);
 }
 
 void TDialogue11::BuildOwnStep(int part, FrameContext& frame)
