@@ -4,7 +4,9 @@
 //   terminate flag to return (median and worst of 50; the flag is set a few ms after the first paint,
 //   so that no part of the build counts),
 //   processor time of the open dialog while idle, next to a bare wait loop,
-//   GDI / USER objects of the process after the first call and after 100 more.
+//   GDI / USER objects of the process after the first call and after 100 more,
+//   the floor under the first two: the dialog's own windows made, painted, left in the bare wait
+//   loop and destroyed by plain calls, 50 times in the same minute.
 // The idle figures come from one process per dialog (and one for the bare loop), all open at once
 // and measured over the same 30 s by their own process times, so the table takes half a minute for
 // them instead of ten. A process measures only between two events that the benchmark sets for all.
@@ -26,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "BareTwin.h"
 #include "FirstPaint.h"
 #include "HostWindow.h"
 #include "ObjectCounts.h"
@@ -161,6 +164,9 @@ Spread SpreadOf(std::vector<double> values)
 
 struct Row {
     Spread paint, flag;
+    // The same windows by plain calls, in the same minute: the floor under paint and flag.
+    size_t windows = 0;
+    Spread barePaint, bareFlag;
     e2e::ObjectCounts first{}, after{};
     double idle = -1;
 };
@@ -168,8 +174,9 @@ struct Row {
 // One call with the paint watch on: the flag is set from another thread a few ms (0 to 12, so that
 // it falls at every point of the loop's wait) after the first paint ended. Gives the time from the
 // call to that paint and from the flag to the return.
+// With tree, the setter also reads the dialog's windows once it has painted.
 void TimedCall(const Bench& bench, const Subject& subject, int round, std::vector<double>& paints,
-               std::vector<double>& flags)
+               std::vector<double>& flags, bench::WindowTree* tree = nullptr)
 {
     Flag = 0;
     std::atomic<bool> returned{false};
@@ -179,6 +186,8 @@ void TimedCall(const Bench& bench, const Subject& subject, int round, std::vecto
     std::thread setter([&] {
         for (int i = 0; i < 5000 && !bench::FirstPaintSeen() && !returned; ++i)
             Sleep(1);
+        if (tree && bench::FirstPaintSeen())
+            *tree = bench::WindowTree::Of(FindWindowExA(bench.Host(), nullptr, "VudoVez1.Form", nullptr));
         Sleep(DWORD(round * 5 % 13));
         setAt = bench::Now();
         Flag = 1;
@@ -208,10 +217,15 @@ Row Measure(const Bench& bench, const Subject& subject)
     }
     row.after = e2e::CountObjects();
     std::vector<double> paints, flags;
+    bench::WindowTree tree;
     for (int i = 0; i < FlagCalls; ++i)
-        TimedCall(bench, subject, i, paints, flags);
+        TimedCall(bench, subject, i, paints, flags, i == 0 ? &tree : nullptr);
     row.paint = SpreadOf(paints);
     row.flag = SpreadOf(flags);
+    row.windows = tree.Count();
+    const bench::BareFigures bare = bench::MeasureTwin(tree, bench.Host(), FlagCalls, LoopWaitMilliseconds);
+    row.barePaint = SpreadOf(bare.paints);
+    row.bareFlag = SpreadOf(bare.flags);
     return row;
 }
 
@@ -497,18 +511,19 @@ void RunFloorProcess()
 void PrintTable(const std::vector<Subject>& subjects, const std::vector<Row>& rows, const Idle& bare,
                 const Idle& bareEdit, const Idle& bareClip)
 {
-    std::printf("%-22s %-16s %17s %17s %16s %23s\n", "export", "sample record", "call to paint", "flag to return",
-                "idle, of a core", "GDI / USER objects");
-    std::printf("%-22s %-16s %17s %17s %16s %23s\n", "", "", "median  worst", "median  worst", "(x bare loop)",
-                "1st call -> 100 more");
+    std::printf("%-22s %-16s %17s %17s %16s %23s %21s\n", "export", "sample record", "call to paint", "flag to return",
+                "idle, of a core", "GDI / USER objects", "its windows, bare:");
+    std::printf("%-22s %-16s %17s %17s %16s %23s %21s\n", "", "", "median  worst", "median  worst", "(x bare loop)",
+                "1st call -> 100 more", "n  paint   flag");
     for (size_t i = 0; i < subjects.size(); ++i) {
         const Row& r = rows[i];
         char idle[32] = "    -";
         if (r.idle >= 0)
             std::snprintf(idle, sizeof idle, "%.4f (%.2fx)", r.idle, bare.Core() > 0 ? r.idle / bare.Core() : 0.0);
-        std::printf("%-22s %-16s %8.1f %7.1f %8.1f %7.1f %16s %6lu/%-4lu -> %5lu/%-4lu%s\n", subjects[i].exportName.c_str(),
-                    subjects[i].sample.c_str(), r.paint.median, r.paint.worst, r.flag.median, r.flag.worst, idle,
-                    r.first.gdi, r.first.user, r.after.gdi, r.after.user,
+        std::printf("%-22s %-16s %8.1f %7.1f %8.1f %7.1f %16s %6lu/%-4lu -> %5lu/%-4lu %6zu %6.1f %6.1f%s\n",
+                    subjects[i].exportName.c_str(), subjects[i].sample.c_str(), r.paint.median, r.paint.worst,
+                    r.flag.median, r.flag.worst, idle, r.first.gdi, r.first.user, r.after.gdi, r.after.user, r.windows,
+                    r.barePaint.median, r.bareFlag.median,
                     r.paint.count < size_t(PaintCalls) ? "  (some calls painted nothing)" : "");
     }
     std::printf("bare wait loop (%lu ms waits, no window): %.4f of a core (%.3f s in %.1f s)\n", LoopWaitMilliseconds,
@@ -518,6 +533,9 @@ void PrintTable(const std::vector<Subject>& subjects, const std::vector<Row>& ro
     std::printf("the same with a system animation control playing the question's clip: %.4f of a core (%.2fx the bare "
                 "loop)\n",
                 bareClip.Core(), bare.Core() > 0 ? bareClip.Core() / bare.Core() : 0.0);
+    std::printf("its windows, bare: the dialog's windows (n, with its form) made, shown and painted by plain calls "
+                "(paint), and destroyed after the same flag in the bare wait loop (flag), medians of %d\n",
+                FlagCalls);
     std::printf("goals: paint median <= 20 ms (setup, 8 x 4 x 40 rows: <= 60 ms); flag to return median <= 10 ms, "
                 "worst <= 20 ms; idle <= 1.25x the bare loop; objects after 100 calls equal to the first\n");
 }

@@ -50,7 +50,10 @@ void ReplaceLogFile(const std::string& path, const std::string& text)
 void RewriteLogFile(const std::string& path, const LogRewrite& rewrite)
 {
     const foundation::LogFileLock turn(path);
-    if (const std::optional<std::string> text = rewrite(ReadLogFile(path)))
+    const std::optional<std::string> before = ReadLogFile(path);
+    // A full log that was cut back by an earlier call, with nothing added since, comes out of the cut
+    // byte for byte as it is: writing it again would cost every later dialog a whole file replaced.
+    if (const std::optional<std::string> text = rewrite(before); text && text != before)
         ReplaceLogFile(path, *text);
 }
 

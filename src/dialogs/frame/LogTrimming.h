@@ -7,7 +7,7 @@
 namespace dialogs {
 
 // Makes the log's new text from its current text (nothing when the file cannot be opened: it may
-// be missing, or locked by another program); nothing back leaves the file as it is.
+// be missing, or locked by another program); nothing back, or the same text, leaves the file as it is.
 using LogRewrite = std::function<std::optional<std::string>(const std::optional<std::string>& current)>;
 
 // Reads the log, lets rewrite make its new text and lets that replace the log whole, all in the

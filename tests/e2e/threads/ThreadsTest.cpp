@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
@@ -173,6 +174,45 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds time
     }
 }
 
+// One window as the note of a stuck call names it.
+std::string Described(HWND window)
+{
+    char className[64] = "";
+    GetClassNameA(window, className, sizeof className);
+    return std::string(" [") + className + " \"" + WindowText(window) + "\"" +
+           (IsWindowVisible(window) ? " shown]" : " hidden]");
+}
+
+BOOL CALLBACK AddDescribed(HWND window, LPARAM text)
+{
+    *reinterpret_cast<std::string*>(text) += Described(window);
+    return TRUE;
+}
+
+// A call that never returns would hang the test in join(): name each one still open and the
+// windows its thread has (its own top-level ones and those over the host), then end the process so
+// the run fails with that instead of a timeout.
+[[noreturn]] void AbandonStuckCalls(HWND host, const std::vector<DialogCall>& calls,
+                                    const std::vector<std::atomic<DWORD>>& openOn)
+{
+    std::string text = "calls that did not return after the flag:\n";
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const DWORD thread = openOn[i];
+        if (!thread)
+            continue;
+        text += std::string("  ") + calls[i].name + ", its thread's windows:";
+        EnumThreadWindows(thread, AddDescribed, reinterpret_cast<LPARAM>(&text));
+        for (HWND child = GetWindow(host, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (GetWindowThreadProcessId(child, nullptr) == thread)
+                text += Described(child);
+        text += "\n";
+    }
+    fprintf(stderr, "%s", text.c_str());
+    fflush(stderr);
+    TerminateProcess(GetCurrentProcess(), 3);
+    for (;;) {}
+}
+
 // Each call on a thread of its own, all at once; the flag, process-wide, is set once every dialog
 // shows (or one call has already returned), then put back once every thread has ended.
 Round RunAtOnce(HWND host, const std::vector<DialogCall>& calls)
@@ -182,10 +222,13 @@ Round RunAtOnce(HWND host, const std::vector<DialogCall>& calls)
     Round round;
     round.results.assign(calls.size(), INT32_MIN);
     std::atomic<size_t> finished{0};
+    std::vector<std::atomic<DWORD>> openOn(calls.size());
     std::vector<std::thread> threads;
     for (size_t i = 0; i < calls.size(); ++i)
         threads.emplace_back([&, i] {
+            openOn[i] = GetCurrentThreadId();
             round.results[i] = calls[i].open(host);
+            openOn[i] = 0;
             ++finished;
         });
     std::set<HWND> seenBoxes;
@@ -194,7 +237,8 @@ Round RunAtOnce(HWND host, const std::vector<DialogCall>& calls)
                                seenBoxes) &&
                      finished == 0;
     flag = 1;
-    PumpUntil([&] { return finished == calls.size(); }, 120s, round, seenBoxes);
+    if (!PumpUntil([&] { return finished == calls.size(); }, 120s, round, seenBoxes))
+        AbandonStuckCalls(host, calls, openOn);
     for (std::thread& thread : threads)
         thread.join();
     flag = 0;

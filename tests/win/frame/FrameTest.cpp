@@ -191,18 +191,39 @@ TEST_F(FrameTest, WriteErrLogZeroSilencesTheMessagesButTheLogIsStillTrimmed)
     EXPECT_EQ(ReadLog(), "   ...\r\n3\r\n4\r\n");
 }
 
+namespace {
+
+// The file's identity: a log replaced by a rewrite is another file, even with the same bytes.
+uint64_t FileIndex(const std::string& path)
+{
+    const HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &info);
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    return known ? (uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow : 0;
+}
+
+}
+
 TEST_F(FrameTest, TrimmingKeepsTheCountOrLeavesTheLogAlone)
 {
     const struct {
         const char* keep;
         const char* log;
         const char* after;
+        bool rewritten;
     } cases[] = {
-        {"3", "a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n"},
-        {"2", "a\r\nb\r\nc\r\n", "   ...\r\nb\r\nc\r\n"},
-        {"0", "a\r\nb\r\nc\r\n", "   ...\r\n"},
-        {"-1", "a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n"},
-        {"0", nullptr, nullptr},  // a missing log is not made
+        {"3", "a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n", false},
+        {"2", "a\r\nb\r\nc\r\n", "   ...\r\nb\r\nc\r\n", true},
+        {"0", "a\r\nb\r\nc\r\n", "   ...\r\n", true},
+        {"-1", "a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n", false},
+        {"0", nullptr, nullptr, false},  // a missing log is not made
+        // Cut back by an earlier call with nothing added since: the cut gives the same bytes, and a
+        // full log is then not written again at every call.
+        {"2", "   ...\r\nb\r\nc\r\n", "   ...\r\nb\r\nc\r\n", false},
+        {"2", "   ...\r\nb\r\nc", "   ...\r\nb\r\nc\r\n", true},
     };
     for (const auto& c : cases) {
         DeleteFileA(LogPath.c_str());
@@ -212,11 +233,13 @@ TEST_F(FrameTest, TrimmingKeepsTheCountOrLeavesTheLogAlone)
             fputs(c.log, file);
             fclose(file);
         }
+        const uint64_t before = FileIndex(LogPath);
         flag = 0;
         Run("_InvokeDialogue01", 20);
         EXPECT_EQ(GetFileAttributesA(LogPath.c_str()) != INVALID_FILE_ATTRIBUTES, c.after != nullptr) << c.keep;
         if (c.after) {
-            EXPECT_EQ(ReadLog(), c.after) << c.keep;
+            EXPECT_EQ(ReadLog(), c.after) << c.keep << " " << c.log;
+            EXPECT_EQ(FileIndex(LogPath) != before, c.rewritten) << c.keep << " " << c.log;
         }
     }
 }
