@@ -81,6 +81,27 @@ HCURSOR Screen::CursorHandle(int slot) const
 
 void Screen::SetCursorSlot(int slot, HCURSOR cursor, bool owned)
 {
+    Install(slot, cursor, owned, {});
+}
+
+void Screen::SetCursorSlotFrom(int slot, const std::string& source, const std::function<HCURSOR()>& load)
+{
+    bool kept = false;
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        const auto it = slots_.find(slot);
+        kept = it != slots_.end() && it->second.owned && it->second.source == source;
+    }
+    // Loaded outside the lock: another thread's dialog may set cursors meanwhile, and the later
+    // setting wins as with any two settings of a slot.
+    if (!kept)
+        Install(slot, load(), true, source);
+    else if (ShownSlot == slot && slot != 0)
+        ::SetCursor(CursorHandle(slot));
+}
+
+void Screen::Install(int slot, HCURSOR cursor, bool owned, std::string source)
+{
     HCURSOR unused = nullptr;
     {
         const std::lock_guard<std::mutex> guard(lock_);
@@ -94,7 +115,7 @@ void Screen::SetCursorSlot(int slot, HCURSOR cursor, bool owned)
             slots_.erase(it);
         }
         if (cursor)
-            slots_[slot] = {cursor, owned};
+            slots_[slot] = {cursor, owned, std::move(source)};
     }
     if (unused)
         DestroyCursor(unused);

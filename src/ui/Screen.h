@@ -1,8 +1,10 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -35,6 +37,10 @@ public:
     HCURSOR CursorHandle(int slot) const;
     // An owned cursor is destroyed when its slot is set again. A null cursor empties the slot.
     void SetCursorSlot(int slot, HCURSOR cursor, bool owned);
+    // The slot set to the cursor that load makes from source (a file named with what tells one
+    // version of it from another), owned. A slot that holds the cursor of that very source keeps
+    // it and load is not called: a dialog's cursor files are read once, not at every call.
+    void SetCursorSlotFrom(int slot, const std::string& source, const std::function<HCURSOR()>& load);
 
     // A slot shown over every control while it is not 0; set at once.
     int Cursor() const;
@@ -50,7 +56,9 @@ private:
     struct Slot {
         HCURSOR cursor;
         bool owned;
+        std::string source;  // where an owned cursor was loaded from, when known
     };
+    void Install(int slot, HCURSOR cursor, bool owned, std::string source);
     mutable std::mutex lock_;
     std::map<int, Slot> slots_;
     std::vector<HCURSOR> retired_;
