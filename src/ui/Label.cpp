@@ -118,9 +118,11 @@ void Label::AdjustBounds()
     if (!autoSize_)
         return;
     RECT rect{0, 0, Width(), Height()};
-    HDC dc = GetDC(nullptr);
-    DrawCaption(dc, rect, Flags() | DT_CALCRECT);
-    ReleaseDC(nullptr, dc);
+    // Measured on a memory context of the screen's kind: the same fonts and metrics as the
+    // screen's own context, without the round trip to the window system that fetching that costs
+    // (a dialog measures its labels dozens of times while it is built).
+    const MemoryDc dc;
+    DrawCaption(dc.Get(), rect, Flags() | DT_CALCRECT);
     int left = Left();
     if (alignment_ == ui::Alignment::Right)
         left += Width() - rect.right;

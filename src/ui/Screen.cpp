@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "ui/GdiHandle.h"
+
 namespace ui {
 
 namespace {
@@ -137,10 +139,10 @@ void Screen::SetCursor(int slot)
 
 int Screen::PixelsPerInch() const
 {
-    HDC dc = GetDC(nullptr);
-    int ppi = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
-    return ppi;
+    // A memory context of the screen's kind answers as the screen's own, without a round trip to
+    // the window system.
+    const MemoryDc dc;
+    return GetDeviceCaps(dc.Get(), LOGPIXELSY);
 }
 
 }

@@ -11,6 +11,7 @@
 #include "ui/Canvas.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
+#include "ui/GdiHandle.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -56,12 +57,10 @@ void DrawTwoColourFrame(ui::Canvas& canvas, int l, int t, int w, int h, int32_t 
 // The height a one-line field takes for its font: a text line and two pixels above and below it.
 int LineFieldHeight(const ui::Font& font)
 {
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font.Handle());
+    const ui::MemoryDc dc;
+    const ui::SelectedObject selected(dc.Get(), font.Handle());
     TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    GetTextMetricsA(dc.Get(), &metrics);
     return metrics.tmHeight + 4;
 }
 
