@@ -2,7 +2,7 @@
 
 #include "foundation/AppPath.h"
 #include "foundation/FileExists.h"
-#include "ui/FileBytes.h"
+#include "foundation/SkinFileCache.h"
 
 namespace foundation {
 
@@ -50,11 +50,12 @@ const std::vector<uint8_t>* PictureBatch::File(const std::string& path)
 {
     auto kept = files_.find(path);
     if (kept == files_.end()) {
-        if (!FileExists(path))
+        std::shared_ptr<const std::vector<uint8_t>> bytes = SkinFileCache::Read(path);
+        if (!bytes)
             return nullptr;
-        kept = files_.emplace(path, ui::ReadFileBytes(path)).first;
+        kept = files_.emplace(path, std::move(bytes)).first;
     }
-    return &kept->second;
+    return kept->second.get();
 }
 
 std::string BatchedAppPath()

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,11 +13,12 @@ namespace foundation {
 
 // What the pictures loaded while one dialog window is built share: the registry's "AppPath", read
 // at the first archive picture, the directory of each archive opened so far, and the skin's bitmap
-// files read so far. A window shows a dozen pictures from one or two archives and tiles several
-// backgrounds from the same skin files, and reading all of it anew for each was most of their
-// cost. The batch lives on the building code's stack, is the thread's batch for that time, and
-// keeps nothing once it goes; a load outside any batch reads everything anew. Only what succeeded
-// is kept: a missing or broken archive or file is tried, and reported, each time.
+// files taken so far (from SkinFileCache, which keeps them between calls while they are unchanged).
+// A window shows a dozen pictures from one or two archives and tiles several backgrounds from the
+// same skin files, and reading all of it anew for each was most of their cost. The batch lives on
+// the building code's stack, is the thread's batch for that time, and keeps nothing once it goes;
+// a load outside any batch reads everything anew. Only what succeeded is kept: a missing or broken
+// archive or file is tried, and reported, each time.
 class PictureBatch {
 public:
     PictureBatch();
@@ -31,14 +33,14 @@ public:
     const std::string& AppPath();
     // OpenLOD for the reader's FileName, or the directory an earlier open of that file read.
     bool Open(core::TLOD& lod);
-    // The bytes of the file at path, read at the first call; none when no file is there.
+    // The bytes of the file at path, taken at the first call; none when no file is there.
     const std::vector<uint8_t>* File(const std::string& path);
 
 private:
     PictureBatch* outer_;
     std::optional<std::string> appPath_;
     std::map<std::string, core::TLOD::Directory> directories_;
-    std::map<std::string, std::vector<uint8_t>> files_;
+    std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> files_;
 };
 
 // The steps through the thread's batch when there is one, else read anew.

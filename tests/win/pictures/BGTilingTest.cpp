@@ -238,4 +238,46 @@ TEST_F(BGTilingTest, BatchGivesTheSamePicturesAndLogLinesForEachControl)
     EXPECT_EQ(tiled()[200 * 400 + 200], 0x090909u);
 }
 
+// Between calls a skin file is read again only once it has changed: a file unchanged since it was
+// read is painted even while another program holds it shut; one written just now, or gone, is
+// taken as it is now.
+TEST_F(BGTilingTest, ASkinFileUnchangedSinceAnEarlierCallIsNotReadAgain)
+{
+    const std::string folder = picturetest::SkinFolder(skin);
+    const std::string tile = skin.Path("BG1.bmp");
+    const auto write = [&](COLORREF colour) {
+        skin.Write("BG1.bmp", uitest::BmpFile(64, 64, [=](int, int) { return colour; }));
+    };
+    const auto tiledCentre = [&] {
+        const foundation::PictureBatch batch;  // each call's own, as a dialog's build has
+        auto control = std::make_unique<ui::Image>();
+        control->SetBounds(0, 0, 400, 300);
+        foundation::BGTiling(1, "BG1.bmp", 2, Log(), *control, folder);
+        return COLORREF(control->PictureBitmap()->Pixel(200, 150));
+    };
+    write(RGB(1, 2, 3));
+    const HANDLE file = CreateFileA(tile.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    const FILETIME longAgo{0x2D2C8000, 0x01D5B9B6};  // a day of 2020
+    SetFileTime(file, nullptr, nullptr, &longAgo);
+    CloseHandle(file);
+    EXPECT_EQ(tiledCentre(), RGB(1, 2, 3));
+    {
+        const HANDLE shut = CreateFileA(tile.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(shut, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(tiledCentre(), RGB(1, 2, 3)) << "read again although unchanged";
+        CloseHandle(shut);
+    }
+    // Written now, twice within the file system's clock step: each call sees what is there.
+    write(RGB(4, 5, 6));
+    EXPECT_EQ(tiledCentre(), RGB(4, 5, 6));
+    write(RGB(7, 8, 9));
+    EXPECT_EQ(tiledCentre(), RGB(7, 8, 9));
+    DeleteFileA(tile.c_str());
+    DeleteFileA(Log().c_str());
+    foundation::BGTiling(0, "BG1.bmp", 2, Log(), *image, skin.Path("none"));
+    EXPECT_EQ(tiledCentre(), COLORREF(image->PictureBitmap()->Pixel(200, 150))) << "the fallback tile";
+    EXPECT_EQ(LogMessages(Log()), std::vector<std::string>{Missing(107, tile)});
+}
+
 }
