@@ -8,6 +8,7 @@
 #include "core/FontRule.h"
 #include "dialogs/frame/StripButton.h"
 #include "foundation/FileExists.h"
+#include "foundation/PictureBatch.h"
 #include "foundation/SkinHelpers.h"
 #include "ui/Bitmap.h"
 #include "ui/Font.h"
@@ -125,7 +126,9 @@ void FrameContext::LoadStrip(size_t index, ui::Form& form)
 bool FrameContext::LoadSkinBitmap(ui::Bitmap& bitmap, const std::string& fileName, int missingLine) const
 {
     const std::optional<std::string> path = SkinFile(fileName, missingLine);
-    if (path)
+    // Through the build's picture batch, which takes unchanged skin files from those read before;
+    // a file gone since the test above is loaded by name, to fail as a load of it does.
+    if (path && !foundation::LoadBitmapIfThere(*path, bitmap))
         bitmap.LoadFromFile(*path);
     return path.has_value();
 }
