@@ -84,4 +84,13 @@ bool LoadBitmapIfThere(const std::string& path, ui::Bitmap& bitmap)
     return true;
 }
 
+void LoadBitmapFile(const std::string& path, ui::Bitmap& bitmap)
+{
+    PictureBatch* batch = PictureBatch::Current();
+    if (const std::vector<uint8_t>* file = batch ? batch->File(path) : nullptr)
+        bitmap.LoadFromBytes(*file);
+    else
+        bitmap.LoadFromFile(path);  // outside a batch, or nothing there to fail as a load of it fails
+}
+
 }

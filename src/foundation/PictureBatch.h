@@ -49,5 +49,8 @@ bool BatchedOpen(core::TLOD& lod);
 // Loads the BMP file at path into bitmap as ui::Bitmap::LoadFromFile does; false, with the bitmap
 // untouched, when no file is there.
 bool LoadBitmapIfThere(const std::string& path, ui::Bitmap& bitmap);
+// ui::Bitmap::LoadFromFile through the thread's batch when there is one: the same picture, and the
+// same error for a file that is missing or cannot be read.
+void LoadBitmapFile(const std::string& path, ui::Bitmap& bitmap);
 
 }

@@ -9,6 +9,7 @@
 #include "dialogs/frame/FrameContext.h"
 #include "foundation/FileExists.h"
 #include "foundation/HostAddress.h"
+#include "foundation/PictureBatch.h"
 #include "foundation/ProcessHostMemory.h"
 #include "ui/Bitmap.h"
 #include "ui/Canvas.h"
@@ -115,7 +116,7 @@ void TDialogue10::BuildContent(FrameContext& frame)
 
     const std::string strip = frame.SkinPath("RadioButtons.bmp");
     if (foundation::FileExists(strip))
-        StateBitmap->LoadFromFile(strip);
+        foundation::LoadBitmapFile(strip, *StateBitmap);
     else
         frame.Log().Write(frame.OwnLine(RadioButtonsMissing), "\tFile \"" + strip + "\" not found.");
 

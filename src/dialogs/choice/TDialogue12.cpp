@@ -11,6 +11,7 @@
 #include "foundation/ArchiveReader.h"
 #include "foundation/FileExists.h"
 #include "foundation/HostAddress.h"
+#include "foundation/PictureBatch.h"
 #include "foundation/ProcessHostMemory.h"
 #include "ui/Bitmap.h"
 #include "ui/Canvas.h"
@@ -143,7 +144,7 @@ void TDialogue12::BuildContent(FrameContext& frame)
 {
     const std::string mark = frame.SkinPath("Chk1.bmp");
     if (foundation::FileExists(mark))
-        Chk1Bitmap->LoadFromFile(mark);
+        foundation::LoadBitmapFile(mark, *Chk1Bitmap);
     else
         frame.Log().Write(frame.OwnLine(Chk1Missing), "\tFile \"" + mark + "\" not found.");
     form_->SetClientSize(WindowWidth, WindowHeight);

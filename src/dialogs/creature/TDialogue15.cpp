@@ -11,6 +11,7 @@
 #include "foundation/ArchiveReader.h"
 #include "foundation/FileExists.h"
 #include "foundation/HostAddress.h"
+#include "foundation/PictureBatch.h"
 #include "foundation/PictureLoader.h"
 #include "foundation/ProcessHostMemory.h"
 #include "ui/Bitmap.h"
@@ -162,8 +163,10 @@ TDialogue15::TDialogue15(HWND parent, FrameContext& frame, MonsterInfo* info)
     CaptionLabel = label("CaptionLabel");
     HintLabel = label("HintLabel");
     for (int k = 0; k < RowCount; ++k) {
-        LabelChar[k] = label("LabelChar" + std::to_string(k + 1));
-        Value[k] = label("Value" + std::to_string(k + 1));
+        // Appended, not joined with +: the 32-bit compiler warns of a false overlap in the latter.
+        const std::string number = std::to_string(k + 1);
+        LabelChar[k] = label(std::string("LabelChar").append(number));
+        Value[k] = label(std::string("Value").append(number));
     }
     LabelColumns = label("LabelColumns");
     LabelInfo = label("LabelInfo");
@@ -265,7 +268,7 @@ void TDialogue15::BuildContent(FrameContext& frame)
 
     const std::string panel6 = frame.SkinPath("Panel6.bmp");
     if (foundation::FileExists(panel6)) {
-        EmptyIconBmp->LoadFromFile(panel6);
+        foundation::LoadBitmapFile(panel6, *EmptyIconBmp);
     } else {
         EmptyIconBmp->SetSize(44, 44);
         DrawPlaceholder(EmptyIconBmp->Canvas(), 44, BorderColor0);
@@ -274,7 +277,7 @@ void TDialogue15::BuildContent(FrameContext& frame)
     const std::string mark = frame.SkinPath("2arrico.bmp");
     if (foundation::FileExists(mark)) {
         ui::Bitmap bitmap;
-        bitmap.LoadFromFile(mark);
+        foundation::LoadBitmapFile(mark, bitmap);
         Marc1->AssignPicture(bitmap);
     } else {
         Marc1->SetBounds(Marc1->Left(), Marc1->Top(), 20, 20);

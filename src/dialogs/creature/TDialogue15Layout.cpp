@@ -6,6 +6,7 @@
 #include "dialogs/frame/FrameContext.h"
 #include "foundation/FileExists.h"
 #include "foundation/HostAddress.h"
+#include "foundation/PictureBatch.h"
 #include "foundation/ProcessHostMemory.h"
 #include "ui/Bitmap.h"
 #include "ui/Canvas.h"
@@ -116,7 +117,7 @@ void TDialogue15::Draw(FrameContext& frame)
 
     const std::string slot = frame.SkinPath("Panel7.bmp");
     if (foundation::FileExists(slot)) {
-        ArtSlotBmp->LoadFromFile(slot);
+        foundation::LoadBitmapFile(slot, *ArtSlotBmp);
         const int w = ArtSlotBmp->Width();
         const int h = ArtSlotBmp->Height();
         canvas.CopyRect({ArtImage->Left(), ArtImage->Top(), ArtImage->Left() + w, ArtImage->Top() + h},

@@ -126,10 +126,8 @@ void FrameContext::LoadStrip(size_t index, ui::Form& form)
 bool FrameContext::LoadSkinBitmap(ui::Bitmap& bitmap, const std::string& fileName, int missingLine) const
 {
     const std::optional<std::string> path = SkinFile(fileName, missingLine);
-    // Through the build's picture batch, which takes unchanged skin files from those read before;
-    // a file gone since the test above is loaded by name, to fail as a load of it does.
-    if (path && !foundation::LoadBitmapIfThere(*path, bitmap))
-        bitmap.LoadFromFile(*path);
+    if (path)
+        foundation::LoadBitmapFile(*path, bitmap);
     return path.has_value();
 }
 

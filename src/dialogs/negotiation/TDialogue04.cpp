@@ -4,6 +4,7 @@
 #include "dialogs/frame/FrameContext.h"
 #include "foundation/FileExists.h"
 #include "foundation/HostAddress.h"
+#include "foundation/PictureBatch.h"
 #include "foundation/PixelColor.h"
 #include "foundation/ProcessHostMemory.h"
 #include "ui/Bitmap.h"
@@ -167,7 +168,7 @@ bool TDialogue04::SkinFileThere(const char* name, int line) const
 void TDialogue04::LoadUserMark(FrameContext& frame)
 {
     if (SkinFileThere("Her1.bmp", 533))
-        Her1->LoadFromFile(frame.SkinPath("Her1.bmp"));
+        foundation::LoadBitmapFile(frame.SkinPath("Her1.bmp"), *Her1);
 }
 
 void TDialogue04::LoadResourcePictures(FrameContext& frame)
@@ -196,7 +197,7 @@ void TDialogue04::LoadMarksAndKnobs(FrameContext& frame)
     KeyByPixel(*MetkaChk, 0, 0);
     KeyByPixel(*MetkaChk2, 0, 0);
     if (SkinFileThere("No1.bmp", 613))
-        No1->LoadFromFile(frame.SkinPath("No1.bmp"));
+        foundation::LoadBitmapFile(frame.SkinPath("No1.bmp"), *No1);
 
     // No mark of the user for an OwnPlayer that names no player; an absent user ends with the
     // absent mark drawn over his own.
@@ -207,9 +208,9 @@ void TDialogue04::LoadMarksAndKnobs(FrameContext& frame)
             DrawMark(*Metkas[p], *No1, {0, 0, 26, 26}, {0, 0, 26, 26});
 
     if (SkinFileThere("Btn4L.bmp", 786))
-        StripL->LoadFromFile(frame.SkinPath("Btn4L.bmp"));
+        foundation::LoadBitmapFile(frame.SkinPath("Btn4L.bmp"), *StripL);
     if (SkinFileThere("Btn4R.bmp", 792))
-        StripR->LoadFromFile(frame.SkinPath("Btn4R.bmp"));
+        foundation::LoadBitmapFile(frame.SkinPath("Btn4R.bmp"), *StripR);
     SetButtonLEnabled(false);
     SetButtonREnabled(false);
 
@@ -245,7 +246,7 @@ void TDialogue04::LoadFlags(FrameContext& frame)
     for (size_t k = 0; k < Flags.size(); ++k) {
         const std::string name = "Flag" + std::to_string(k + 1) + ".bmp";
         if (SkinFileThere(name.c_str(), FlagLines[k]))
-            FlagStrips[k]->LoadFromFile(frame.SkinPath(name));
+            foundation::LoadBitmapFile(frame.SkinPath(name), *FlagStrips[k]);
         PaintFlag(int(k), FlagNormal);
     }
 }

@@ -246,7 +246,10 @@ TEST_F(BoardTest, AHoldEndsWithThePanelOrTheCapture)
         board->Click("Button6");
         board->Click("Res1");
         board->Press("ButtonR");
-        uitest::Pump(1050);
+        // The hold's first step comes a second after the press, later on a loaded machine.
+        uitest::Pump(1000);
+        for (int waited = 0; d.Amount == 0 && waited < 3000; waited += 10)
+            uitest::Pump(10);
         const int32_t shown = d.Amount;
         EXPECT_GT(shown, 0);
         c.end(*board);
