@@ -12,13 +12,14 @@ thread_local PictureBatch* current = nullptr;
 
 }
 
-PictureBatch::PictureBatch() : outer_(current)
+PictureBatch::PictureBatch() : outer_(current), outerSource_(ui::SetThreadFileSource(this))
 {
     current = this;
 }
 
 PictureBatch::~PictureBatch()
 {
+    ui::SetThreadFileSource(outerSource_);
     current = outer_;
 }
 
@@ -48,6 +49,11 @@ bool PictureBatch::Open(core::TLOD& lod)
 
 const std::vector<uint8_t>* PictureBatch::File(const std::string& path)
 {
+    return Bytes(path).get();
+}
+
+std::shared_ptr<const std::vector<uint8_t>> PictureBatch::Bytes(const std::string& path)
+{
     auto kept = files_.find(path);
     if (kept == files_.end()) {
         std::shared_ptr<const std::vector<uint8_t>> bytes = SkinFileCache::Read(path);
@@ -55,7 +61,7 @@ const std::vector<uint8_t>* PictureBatch::File(const std::string& path)
             return nullptr;
         kept = files_.emplace(path, std::move(bytes)).first;
     }
-    return kept->second.get();
+    return kept->second;
 }
 
 std::string BatchedAppPath()
@@ -82,15 +88,6 @@ bool LoadBitmapIfThere(const std::string& path, ui::Bitmap& bitmap)
         return false;
     bitmap.LoadFromFile(path);
     return true;
-}
-
-void LoadBitmapFile(const std::string& path, ui::Bitmap& bitmap)
-{
-    PictureBatch* batch = PictureBatch::Current();
-    if (const std::vector<uint8_t>* file = batch ? batch->File(path) : nullptr)
-        bitmap.LoadFromBytes(*file);
-    else
-        bitmap.LoadFromFile(path);  // outside a batch, or nothing there to fail as a load of it fails
 }
 
 }

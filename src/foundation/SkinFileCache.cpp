@@ -51,7 +51,7 @@ std::shared_ptr<const std::vector<uint8_t>> SkinFileCache::Read(const std::strin
         if (const auto kept = Files.find(path); kept != Files.end() && kept->second.stamp == stamp)
             return kept->second.bytes;
     }
-    auto bytes = std::make_shared<const std::vector<uint8_t>>(ui::ReadFileBytes(path));
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(ui::ReadFileFromDisk(path));
     const std::lock_guard<std::mutex> guard(Lock);
     if (const auto old = Files.find(path); old != Files.end()) {
         HeldBytes -= old->second.bytes->size();

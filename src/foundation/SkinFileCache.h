@@ -14,7 +14,7 @@ namespace foundation {
 class SkinFileCache {
 public:
     // The bytes of the file at path; null when no file is there. Raises ui::Error, as
-    // ui::ReadFileBytes does, for a file that cannot be read.
+    // ui::ReadFileFromDisk does, for a file that cannot be read.
     static std::shared_ptr<const std::vector<uint8_t>> Read(const std::string& path);
 };
 

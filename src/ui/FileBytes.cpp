@@ -8,7 +8,28 @@
 
 namespace ui {
 
+namespace {
+
+thread_local FileSource* ThreadSource = nullptr;
+
+}
+
+FileSource* SetThreadFileSource(FileSource* source)
+{
+    FileSource* before = ThreadSource;
+    ThreadSource = source;
+    return before;
+}
+
 std::vector<unsigned char> ReadFileBytes(const std::string& path)
+{
+    if (ThreadSource)
+        if (const std::shared_ptr<const std::vector<unsigned char>> bytes = ThreadSource->Bytes(path))
+            return *bytes;
+    return ReadFileFromDisk(path);
+}
+
+std::vector<unsigned char> ReadFileFromDisk(const std::string& path)
 {
     const HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -9,7 +9,6 @@
 #include "dialogs/frame/FrameContext.h"
 #include "foundation/FileExists.h"
 #include "foundation/HostAddress.h"
-#include "foundation/PictureBatch.h"
 #include "foundation/ProcessHostMemory.h"
 #include "ui/Bitmap.h"
 #include "ui/Canvas.h"
@@ -116,7 +115,7 @@ void TDialogue10::BuildContent(FrameContext& frame)
 
     const std::string strip = frame.SkinPath("RadioButtons.bmp");
     if (foundation::FileExists(strip))
-        foundation::LoadBitmapFile(strip, *StateBitmap);
+        StateBitmap->LoadFromFile(strip);
     else
         frame.Log().Write(frame.OwnLine(RadioButtonsMissing), "\tFile \"" + strip + "\" not found.");
 

@@ -11,7 +11,6 @@
 #include "foundation/ArchiveReader.h"
 #include "foundation/FileExists.h"
 #include "foundation/HostAddress.h"
-#include "foundation/PictureBatch.h"
 #include "foundation/ProcessHostMemory.h"
 #include "ui/Bitmap.h"
 #include "ui/Canvas.h"
@@ -144,7 +143,7 @@ void TDialogue12::BuildContent(FrameContext& frame)
 {
     const std::string mark = frame.SkinPath("Chk1.bmp");
     if (foundation::FileExists(mark))
-        foundation::LoadBitmapFile(mark, *Chk1Bitmap);
+        Chk1Bitmap->LoadFromFile(mark);
     else
         frame.Log().Write(frame.OwnLine(Chk1Missing), "\tFile \"" + mark + "\" not found.");
     form_->SetClientSize(WindowWidth, WindowHeight);

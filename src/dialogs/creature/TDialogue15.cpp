@@ -11,7 +11,6 @@
 #include "foundation/ArchiveReader.h"
 #include "foundation/FileExists.h"
 #include "foundation/HostAddress.h"
-#include "foundation/PictureBatch.h"
 #include "foundation/PictureLoader.h"
 #include "foundation/ProcessHostMemory.h"
 #include "ui/Bitmap.h"
@@ -268,7 +267,7 @@ void TDialogue15::BuildContent(FrameContext& frame)
 
     const std::string panel6 = frame.SkinPath("Panel6.bmp");
     if (foundation::FileExists(panel6)) {
-        foundation::LoadBitmapFile(panel6, *EmptyIconBmp);
+        EmptyIconBmp->LoadFromFile(panel6);
     } else {
         EmptyIconBmp->SetSize(44, 44);
         DrawPlaceholder(EmptyIconBmp->Canvas(), 44, BorderColor0);
@@ -277,7 +276,7 @@ void TDialogue15::BuildContent(FrameContext& frame)
     const std::string mark = frame.SkinPath("2arrico.bmp");
     if (foundation::FileExists(mark)) {
         ui::Bitmap bitmap;
-        foundation::LoadBitmapFile(mark, bitmap);
+        bitmap.LoadFromFile(mark);
         Marc1->AssignPicture(bitmap);
     } else {
         Marc1->SetBounds(Marc1->Left(), Marc1->Top(), 20, 20);

@@ -6,7 +6,6 @@
 #include "dialogs/frame/FrameContext.h"
 #include "foundation/FileExists.h"
 #include "foundation/HostAddress.h"
-#include "foundation/PictureBatch.h"
 #include "foundation/ProcessHostMemory.h"
 #include "ui/Bitmap.h"
 #include "ui/Canvas.h"
@@ -117,7 +116,7 @@ void TDialogue15::Draw(FrameContext& frame)
 
     const std::string slot = frame.SkinPath("Panel7.bmp");
     if (foundation::FileExists(slot)) {
-        foundation::LoadBitmapFile(slot, *ArtSlotBmp);
+        ArtSlotBmp->LoadFromFile(slot);
         const int w = ArtSlotBmp->Width();
         const int h = ArtSlotBmp->Height();
         canvas.CopyRect({ArtImage->Left(), ArtImage->Top(), ArtImage->Left() + w, ArtImage->Top() + h},

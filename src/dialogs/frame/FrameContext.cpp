@@ -8,7 +8,6 @@
 #include "core/FontRule.h"
 #include "dialogs/frame/StripButton.h"
 #include "foundation/FileExists.h"
-#include "foundation/PictureBatch.h"
 #include "foundation/SkinHelpers.h"
 #include "ui/Bitmap.h"
 #include "ui/Font.h"
@@ -127,7 +126,7 @@ bool FrameContext::LoadSkinBitmap(ui::Bitmap& bitmap, const std::string& fileNam
 {
     const std::optional<std::string> path = SkinFile(fileName, missingLine);
     if (path)
-        foundation::LoadBitmapFile(*path, bitmap);
+        bitmap.LoadFromFile(*path);
     return path.has_value();
 }
 

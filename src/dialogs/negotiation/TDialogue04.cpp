@@ -4,7 +4,6 @@
 #include "dialogs/frame/FrameContext.h"
 #include "foundation/FileExists.h"
 #include "foundation/HostAddress.h"
-#include "foundation/PictureBatch.h"
 #include "foundation/PixelColor.h"
 #include "foundation/ProcessHostMemory.h"
 #include "ui/Bitmap.h"
@@ -168,7 +167,7 @@ bool TDialogue04::SkinFileThere(const char* name, int line) const
 void TDialogue04::LoadUserMark(FrameContext& frame)
 {
     if (SkinFileThere("Her1.bmp", 533))
-        foundation::LoadBitmapFile(frame.SkinPath("Her1.bmp"), *Her1);
+        Her1->LoadFromFile(frame.SkinPath("Her1.bmp"));
 }
 
 void TDialogue04::LoadResourcePictures(FrameContext& frame)
@@ -197,7 +196,7 @@ void TDialogue04::LoadMarksAndKnobs(FrameContext& frame)
     KeyByPixel(*MetkaChk, 0, 0);
     KeyByPixel(*MetkaChk2, 0, 0);
     if (SkinFileThere("No1.bmp", 613))
-        foundation::LoadBitmapFile(frame.SkinPath("No1.bmp"), *No1);
+        No1->LoadFromFile(frame.SkinPath("No1.bmp"));
 
     // No mark of the user for an OwnPlayer that names no player; an absent user ends with the
     // absent mark drawn over his own.
@@ -208,9 +207,9 @@ void TDialogue04::LoadMarksAndKnobs(FrameContext& frame)
             DrawMark(*Metkas[p], *No1, {0, 0, 26, 26}, {0, 0, 26, 26});
 
     if (SkinFileThere("Btn4L.bmp", 786))
-        foundation::LoadBitmapFile(frame.SkinPath("Btn4L.bmp"), *StripL);
+        StripL->LoadFromFile(frame.SkinPath("Btn4L.bmp"));
     if (SkinFileThere("Btn4R.bmp", 792))
-        foundation::LoadBitmapFile(frame.SkinPath("Btn4R.bmp"), *StripR);
+        StripR->LoadFromFile(frame.SkinPath("Btn4R.bmp"));
     SetButtonLEnabled(false);
     SetButtonREnabled(false);
 
@@ -246,7 +245,7 @@ void TDialogue04::LoadFlags(FrameContext& frame)
     for (size_t k = 0; k < Flags.size(); ++k) {
         const std::string name = "Flag" + std::to_string(k + 1) + ".bmp";
         if (SkinFileThere(name.c_str(), FlagLines[k]))
-            foundation::LoadBitmapFile(frame.SkinPath(name), *FlagStrips[k]);
+            FlagStrips[k]->LoadFromFile(frame.SkinPath(name));
         PaintFlag(int(k), FlagNormal);
     }
 }

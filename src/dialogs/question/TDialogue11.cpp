@@ -10,7 +10,6 @@
 #include "dialogs/question/FolderListing.h"
 #include "foundation/FileExists.h"
 #include "foundation/HostAddress.h"
-#include "foundation/PictureBatch.h"
 #include "foundation/ProcessHostMemory.h"
 #include "foundation/SkinHelpers.h"
 #include "ui/Canvas.h"
@@ -270,7 +269,7 @@ void TDialogue11::LoadIcons(FrameContext& frame)
         return;
     }
     ui::Bitmap cells;
-    foundation::LoadBitmapFile(*path, cells);
+    cells.LoadFromFile(*path);
     for (int left = 0; left + IconSize <= cells.Width(); left += IconSize) {
         ui::Bitmap icon(IconSize, IconSize);
         icon.Canvas().CopyRect({0, 0, IconSize, IconSize}, cells.Canvas(), {left, 0, left + IconSize, IconSize});

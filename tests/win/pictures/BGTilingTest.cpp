@@ -266,6 +266,16 @@ TEST_F(BGTilingTest, ASkinFileUnchangedSinceAnEarlierCallIsNotReadAgain)
         const HANDLE shut = CreateFileA(tile.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         ASSERT_NE(shut, INVALID_HANDLE_VALUE);
         EXPECT_EQ(tiledCentre(), RGB(1, 2, 3)) << "read again although unchanged";
+        {
+            // Any picture file a build loads comes the same way.
+            const foundation::PictureBatch batch;
+            ui::Image picture;
+            picture.LoadFromFile(tile);
+            EXPECT_EQ(COLORREF(picture.PictureBitmap()->Pixel(5, 5)), RGB(1, 2, 3));
+        }
+        // Outside a build a file is read as it is now: held shut, it cannot be.
+        ui::Image outside;
+        EXPECT_THROW(outside.LoadFromFile(tile), ui::Error);
         CloseHandle(shut);
     }
     // Written now, twice within the file system's clock step: each call sees what is there.
