@@ -6,7 +6,7 @@
 //   processor time of the open dialog while idle, next to a bare wait loop,
 //   GDI / USER objects of the process after the first call and after 100 more,
 //   the floor under the first two: the dialog's own windows made, painted, left in the bare wait
-//   loop and destroyed by plain calls, 50 times in the same minute.
+//   loop and destroyed by plain calls, 50 times, once every dialog's rows are done.
 // The idle figures come from one process per dialog (and one for the bare loop), all open at once
 // and measured over the same 30 s by their own process times, so the table takes half a minute for
 // them instead of ten. A process measures only between two events that the benchmark sets for all.
@@ -166,6 +166,7 @@ struct Row {
     Spread paint, flag;
     // The same windows by plain calls, in the same minute: the floor under paint and flag.
     size_t windows = 0;
+    bench::WindowTree tree;
     Spread barePaint, bareFlag;
     e2e::ObjectCounts first{}, after{};
     double idle = -1;
@@ -223,9 +224,7 @@ Row Measure(const Bench& bench, const Subject& subject)
     row.paint = SpreadOf(paints);
     row.flag = SpreadOf(flags);
     row.windows = tree.Count();
-    const bench::BareFigures bare = bench::MeasureTwin(tree, bench.Host(), FlagCalls, LoopWaitMilliseconds);
-    row.barePaint = SpreadOf(bare.paints);
-    row.bareFlag = SpreadOf(bare.flags);
+    row.tree = std::move(tree);
     return row;
 }
 
@@ -580,6 +579,13 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < bench.Subjects().size(); ++i) {
         rows.push_back(Measure(bench, bench.Subjects()[i]));
         rows.back().idle = idle[i + BaselineCount].Core();
+    }
+    // After every dialog's rows: the bare windows fill the window system's caches of their own,
+    // which would count as a later dialog's objects if measured between them.
+    for (Row& row : rows) {
+        const bench::BareFigures bare = bench::MeasureTwin(row.tree, bench.Host(), FlagCalls, LoopWaitMilliseconds);
+        row.barePaint = SpreadOf(bare.paints);
+        row.bareFlag = SpreadOf(bare.flags);
     }
     PrintTable(bench.Subjects(), rows, idle[0], idle[1], idle[2]);
     PrintWindowFloor(bench.Host(), "after the table");
