@@ -1,10 +1,9 @@
 #include "foundation/SkinFileCache.h"
 
-#include <windows.h>
-
 #include <map>
 #include <mutex>
 
+#include "foundation/FileStamp.h"
 #include "ui/FileBytes.h"
 
 namespace foundation {
@@ -12,20 +11,9 @@ namespace foundation {
 namespace {
 
 constexpr size_t MaxHeldBytes = size_t(8) << 20;
-constexpr uint64_t SettledTicks = uint64_t(2) * 10'000'000;  // 2 s in 100 ns steps
-
-uint64_t Ticks(FILETIME time)
-{
-    return (uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-}
-
-struct Stamp {
-    uint64_t size, written, created;
-    bool operator==(const Stamp&) const = default;
-};
 
 struct Kept {
-    Stamp stamp;
+    FileStamp stamp;
     std::shared_ptr<const std::vector<uint8_t>> bytes;
 };
 
@@ -37,18 +25,12 @@ size_t HeldBytes = 0;
 
 std::shared_ptr<const std::vector<uint8_t>> SkinFileCache::Read(const std::string& path)
 {
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) ||
-        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    const std::optional<FileStamp> stamp = StampOf(path);
+    if (!stamp)
         return nullptr;
-    const Stamp stamp{(uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow, Ticks(data.ftLastWriteTime),
-                      Ticks(data.ftCreationTime)};
-    FILETIME now{};
-    GetSystemTimeAsFileTime(&now);
-    const bool settled = stamp.written + SettledTicks <= Ticks(now);
-    if (settled) {
+    if (stamp->settled) {
         const std::lock_guard<std::mutex> guard(Lock);
-        if (const auto kept = Files.find(path); kept != Files.end() && kept->second.stamp == stamp)
+        if (const auto kept = Files.find(path); kept != Files.end() && kept->second.stamp == *stamp)
             return kept->second.bytes;
     }
     auto bytes = std::make_shared<const std::vector<uint8_t>>(ui::ReadFileFromDisk(path));
@@ -57,12 +39,12 @@ std::shared_ptr<const std::vector<uint8_t>> SkinFileCache::Read(const std::strin
         HeldBytes -= old->second.bytes->size();
         Files.erase(old);
     }
-    if (settled) {
+    if (stamp->settled) {
         if (HeldBytes + bytes->size() > MaxHeldBytes) {
             Files.clear();
             HeldBytes = 0;
         }
-        Files[path] = {stamp, bytes};
+        Files[path] = {*stamp, bytes};
         HeldBytes += bytes->size();
     }
     return bytes;

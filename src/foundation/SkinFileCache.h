@@ -6,11 +6,11 @@
 
 namespace foundation {
 
-// The skin's bitmap files, kept for the process between dialog calls: a file whose size and times
-// are those it had when it was read is not read again (every dialog tiles its background from
-// the same nine files, and reading them was most of that step's cost). A file written in the last
-// two seconds is read anew every time, since two writes within one step of the file system's
-// clock leave the same times. Past a few megabytes the store is emptied and filled anew.
+// The skin's bitmap files, kept for the process between dialog calls: a file whose stamp
+// (FileStamp: size and times) is the one it had when it was read is not read again (every dialog
+// tiles its background from the same nine files, and reading them was most of that step's cost).
+// A file not yet settled is read anew every time. Past a few megabytes the store is emptied and
+// filled anew.
 class SkinFileCache {
 public:
     // The bytes of the file at path; null when no file is there. Raises ui::Error, as

@@ -92,7 +92,7 @@ void Screen::SetCursorSlotFrom(int slot, const std::string& source, const std::f
     {
         const std::lock_guard<std::mutex> guard(lock_);
         const auto it = slots_.find(slot);
-        kept = it != slots_.end() && it->second.owned && it->second.source == source;
+        kept = !source.empty() && it != slots_.end() && it->second.owned && it->second.source == source;
     }
     // Loaded outside the lock: another thread's dialog may set cursors meanwhile, and the later
     // setting wins as with any two settings of a slot.

@@ -39,7 +39,8 @@ public:
     void SetCursorSlot(int slot, HCURSOR cursor, bool owned);
     // The slot set to the cursor that load makes from source (a file named with what tells one
     // version of it from another), owned. A slot that holds the cursor of that very source keeps
-    // it and load is not called: a dialog's cursor files are read once, not at every call.
+    // it and load is not called: a dialog's cursor files are read once, not at every call. An
+    // empty source names nothing, and its cursor is always loaded.
     void SetCursorSlotFrom(int slot, const std::string& source, const std::function<HCURSOR()>& load);
 
     // A slot shown over every control while it is not 0; set at once.

@@ -90,8 +90,8 @@ TEST_F(SetCursorsTest, AnUnreadableCursorFileLeavesItsSlotToTheDefault)
     EXPECT_EQ(screen.Cursor(), -3);
 }
 
-// A dialog's cursor file is read at its first call and again only once the file has changed; an
-// unreadable one is tried again at every call.
+// A dialog's cursor file is read at its first call and again only once the file has changed; one
+// written just now, or an unreadable one, is read again at every call.
 TEST_F(SetCursorsTest, ACursorFileIsLoadedAgainOnlyOnceItChanges)
 {
     const std::string folder = picturetest::SkinFolder(skin);
@@ -99,6 +99,7 @@ TEST_F(SetCursorsTest, ACursorFileIsLoadedAgainOnlyOnceItChanges)
     const HCURSOR library = LoadCursorA(foundation::OwnModule(), "CUR1");
     const HCURSOR system = LoadCursorA(nullptr, IDC_ARROW);
     skin.Write("ArrowCur.cur", CursorFile(0));
+    SetWriteTime(file, 129000000000000000ull);  // settled long ago
     foundation::SetCursors(-2, -3, screen, *form, folder);
     const HCURSOR first = screen.CursorHandle(-2);
     EXPECT_NE(first, nullptr);
@@ -121,7 +122,10 @@ TEST_F(SetCursorsTest, ACursorFileIsLoadedAgainOnlyOnceItChanges)
     }
     skin.Write("ArrowCur.cur", CursorFile(3));
     foundation::SetCursors(-2, -3, screen, *form, folder);
-    EXPECT_NE(screen.CursorHandle(-2), system) << "a mended file is loaded";
+    const HCURSOR mended = screen.CursorHandle(-2);
+    EXPECT_NE(mended, system) << "a mended file is loaded";
+    foundation::SetCursors(-2, -3, screen, *form, folder);
+    EXPECT_NE(screen.CursorHandle(-2), mended) << "a file written just now is loaded at every call";
 
     DeleteFileA(file.c_str());
     foundation::SetCursors(-2, -3, screen, *form, folder);
