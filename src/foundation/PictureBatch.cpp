@@ -47,11 +47,6 @@ bool PictureBatch::Open(core::TLOD& lod)
     return true;
 }
 
-const std::vector<uint8_t>* PictureBatch::File(const std::string& path)
-{
-    return Bytes(path).get();
-}
-
 std::shared_ptr<const std::vector<uint8_t>> PictureBatch::Bytes(const std::string& path)
 {
     auto kept = files_.find(path);
@@ -79,7 +74,7 @@ bool BatchedOpen(core::TLOD& lod)
 bool LoadBitmapIfThere(const std::string& path, ui::Bitmap& bitmap)
 {
     if (PictureBatch* batch = PictureBatch::Current()) {
-        const std::vector<uint8_t>* file = batch->File(path);
+        const std::shared_ptr<const std::vector<uint8_t>> file = batch->Bytes(path);
         if (file)
             bitmap.LoadFromBytes(*file);
         return file != nullptr;

@@ -36,7 +36,6 @@ public:
     // OpenLOD for the reader's FileName, or the directory an earlier open of that file read.
     bool Open(core::TLOD& lod);
     // The bytes of the file at path, taken at the first call; none when no file is there.
-    const std::vector<uint8_t>* File(const std::string& path);
     std::shared_ptr<const std::vector<uint8_t>> Bytes(const std::string& path) override;
 
 private:
