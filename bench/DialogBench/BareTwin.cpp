@@ -65,7 +65,6 @@ void WindowTree::Add(HWND window, int parent)
 
 HWND WindowTree::Make(HWND parent) const
 {
-    RegisterBareClass();
     std::vector<HWND> made;
     for (const Window& w : windows_) {
         const HWND under = w.parent < 0 ? parent : made[size_t(w.parent)];
@@ -82,6 +81,8 @@ BareFigures MeasureTwin(const WindowTree& tree, HWND host, int rounds, DWORD loo
     BareFigures figures;
     if (tree.Empty())
         return figures;
+    // Once, outside the timed calls: a dialog's window classes are registered before its first call.
+    RegisterBareClass();
     for (int round = 0; round < rounds; ++round) {
         std::atomic<bool> painted{false}, flag{false};
         LARGE_INTEGER setAt{};

@@ -19,7 +19,8 @@ public:
 
     size_t Count() const { return windows_.size(); }
     bool Empty() const { return windows_.empty(); }
-    // The windows made again under parent, the top one hidden; returns the top one.
+    // The windows made again under parent, the top one hidden; returns the top one. Our own
+    // windows take the bare class, which MeasureTwin registers.
     HWND Make(HWND parent) const;
 
 private:

@@ -164,8 +164,7 @@ Spread SpreadOf(std::vector<double> values)
 
 struct Row {
     Spread paint, flag;
-    // The same windows by plain calls, in the same minute: the floor under paint and flag.
-    size_t windows = 0;
+    // The dialog's windows, and the same windows by plain calls: the floor under paint and flag.
     bench::WindowTree tree;
     Spread barePaint, bareFlag;
     e2e::ObjectCounts first{}, after{};
@@ -223,7 +222,6 @@ Row Measure(const Bench& bench, const Subject& subject)
         TimedCall(bench, subject, i, paints, flags, i == 0 ? &tree : nullptr);
     row.paint = SpreadOf(paints);
     row.flag = SpreadOf(flags);
-    row.windows = tree.Count();
     row.tree = std::move(tree);
     return row;
 }
@@ -521,7 +519,7 @@ void PrintTable(const std::vector<Subject>& subjects, const std::vector<Row>& ro
             std::snprintf(idle, sizeof idle, "%.4f (%.2fx)", r.idle, bare.Core() > 0 ? r.idle / bare.Core() : 0.0);
         std::printf("%-22s %-16s %8.1f %7.1f %8.1f %7.1f %16s %6lu/%-4lu -> %5lu/%-4lu %6zu %6.1f %6.1f%s\n",
                     subjects[i].exportName.c_str(), subjects[i].sample.c_str(), r.paint.median, r.paint.worst,
-                    r.flag.median, r.flag.worst, idle, r.first.gdi, r.first.user, r.after.gdi, r.after.user, r.windows,
+                    r.flag.median, r.flag.worst, idle, r.first.gdi, r.first.user, r.after.gdi, r.after.user, r.tree.Count(),
                     r.barePaint.median, r.bareFlag.median,
                     r.paint.count < size_t(PaintCalls) ? "  (some calls painted nothing)" : "");
     }
