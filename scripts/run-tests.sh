@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the ctest suites of the built configurations and closes with one line for all of them.
 #   run-tests.sh NATIVE_DIR WIN64_DIR WIN32_DIR
-# Every test runs natively or in the 64-bit twin; the 32-bit product runs all its tests where the
-# kernel starts 32-bit programs, else only its smoke tests (32-bit programs are then emulated,
-# about a minute each). The two Windows suites run side by side (each Windows program has a Wine
-# session of its own); their output is shown one suite after the other.
+# The native tests, then the 64-bit twin and the 32-bit product, every test of each: the product's
+# programs run natively where the kernel runs 32-bit programs, else under the user-mode emulator
+# that the setup registered. The two Windows suites run side by side (each Windows program has a
+# Wine session of its own); their output is shown one suite after the other. The Wine prefix and
+# its slot copies are made first, so that no program's time limit pays for them.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
@@ -35,12 +36,13 @@ count_suite() {
 run_suite "$1" "$logs/native"
 count_suite "$logs/native"
 if [ -n "${DISPLAY:-}" ]; then
-  if "$root/scripts/can-run-32bit.sh"; then win32=(); else win32=(-L smoke32); fi
+  echo "run-tests: 32-bit programs run $("$root/scripts/can-run-32bit.sh" -v) here"
+  "$root/scripts/wine-run.sh" --prepare || status=1
   # Half the jobs each: as many programs at once as there are Wine slots (one per core), so that
   # no program's time limit runs while it waits for a slot.
   half=$(((jobs + 1) / 2))
   jobs=$half run_suite "$2" "$logs/win64" &
-  jobs=$half run_suite "$3" "$logs/win32" "${win32[@]}" &
+  jobs=$half run_suite "$3" "$logs/win32" &
   wait
   count_suite "$logs/win64"
   count_suite "$logs/win32"

@@ -10,7 +10,7 @@ packages=(
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   libz-mingw-w64-dev
-  wine wine32:i386 wine64 fonts-wine xvfb x11-utils imagemagick qemu-user-static
+  wine wine32:i386 wine64 fonts-wine xvfb x11-utils imagemagick
   cmake make g++ clang libclang-rt-14-dev libfuzzer-14-dev googletest libgtest-dev libbenchmark-dev zlib1g-dev
   python3 dpkg-dev file
 )
@@ -28,18 +28,28 @@ missing_packages() {
   done
 }
 
-# A deb-src entry mirroring the machine's own Debian entries, so that `apt-get source` works.
-# Only entries for this release's suites are copied; the mirror address comes from them.
-ensure_source_entries() {
-  local out=/etc/apt/sources.list.d/vudovez1-deb-src.sources codename
-  [ -f "$out" ] && return 1
-  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-  [ -n "$codename" ] || { log "cannot tell the Debian release"; exit 1; }
-  local tmp
+# Writes apt entries derived from the machine's own Debian entries of this release (the mirror
+# address and key come from them) into a file:
+#   write_derived_entries src FILE        a deb-src entry for each of the release's suites, so that
+#                                         `apt-get source` works;
+#   write_derived_entries backports FILE  a deb entry for the release's backports suite, from the
+#                                         entries of the release itself.
+write_derived_entries() {
+  local mode=$1 out=$2 codename tmp
+  codename=$(release_codename)
   tmp=$(mktemp)
-  python3 - "$codename" "$tmp" <<'PY'
+  python3 - "$codename" "$mode" "$tmp" <<'PY'
 import glob, re, sys
-codename, out = sys.argv[1], sys.argv[2]
+codename, mode, out = sys.argv[1:4]
+
+def wanted(suite):
+    return suite == codename if mode == 'backports' else suite.startswith(codename)
+
+def entry(uri, suites, comps, signed):
+    kind, suites = ('deb', [codename + '-backports']) if mode == 'backports' else ('deb-src', suites)
+    stanza = f'Types: {kind}\nURIs: {uri}\nSuites: {" ".join(suites)}\nComponents: {comps}'
+    return stanza + (f'\nSigned-By: {signed}' if signed else '')
+
 stanzas = []
 for path in sorted(glob.glob('/etc/apt/sources.list.d/*.sources')):
     if 'vudovez1' in path:
@@ -51,14 +61,12 @@ for path in sorted(glob.glob('/etc/apt/sources.list.d/*.sources')):
                 continue
             k, v = line.split(':', 1)
             fields[k.strip()] = v.strip()
-        if 'deb' not in fields.get('Types', '').split():
+        if 'deb' not in fields.get('Types', '').split() or fields.get('Enabled', 'yes') == 'no':
             continue
-        if fields.get('Enabled', 'yes') == 'no':
-            continue
-        if not any(s.startswith(codename) for s in fields.get('Suites', '').split()):
-            continue
-        fields['Types'] = 'deb-src'
-        stanzas.append('\n'.join(f'{k}: {v}' for k, v in fields.items()))
+        suites = [s for s in fields.get('Suites', '').split() if wanted(s)]
+        if suites:
+            stanzas.append(entry(fields.get('URIs', ''), suites, fields.get('Components', 'main'),
+                                 fields.get('Signed-By')))
 for path in ['/etc/apt/sources.list'] + sorted(glob.glob('/etc/apt/sources.list.d/*.list')):
     try:
         lines = open(path).read().splitlines()
@@ -75,13 +83,11 @@ for path in ['/etc/apt/sources.list'] + sorted(glob.glob('/etc/apt/sources.list.
                 opts.append(rest.pop(0))
             opts.append(rest.pop(0))
         uri, suite, comps = rest[0], rest[1], rest[2:]
-        if not suite.startswith(codename):
+        if not wanted(suite):
             continue
-        stanza = f'Types: deb-src\nURIs: {uri}\nSuites: {suite}\nComponents: {" ".join(comps)}'
         signed = re.search(r'signed-by=([^\] ]+)', ' '.join(opts))
-        if signed:
-            stanza += f'\nSigned-By: {signed.group(1)}'
-        stanzas.append(stanza)
+        stanzas.append(entry(uri, [suite], ' '.join(comps), signed.group(1) if signed else None))
+stanzas = list(dict.fromkeys(stanzas))
 if not stanzas:
     sys.exit('no Debian apt entry to derive a source entry from')
 open(out, 'w').write('\n\n'.join(stanzas) + '\n')
@@ -89,7 +95,19 @@ PY
   as_root install -m 0644 "$tmp" "$out"
   rm -f "$tmp"
   log "added $out"
-  return 0
+}
+
+release_codename() {
+  local codename
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  [ -n "$codename" ] || { log "cannot tell the Debian release"; exit 1; }
+  echo "$codename"
+}
+
+ensure_source_entries() {
+  local out=/etc/apt/sources.list.d/vudovez1-deb-src.sources
+  [ -f "$out" ] && return 1
+  write_derived_entries src "$out"
 }
 
 install_packages() {
@@ -98,15 +116,17 @@ install_packages() {
     as_root dpkg --add-architecture i386
     need_update=1
   fi
-  if ensure_source_entries; then need_update=1; fi
   local missing
   missing=$(missing_packages)
-  [ -z "$missing" ] && [ $need_update = 0 ] && return
-  log "installing: ${missing//$'\n'/ }"
-  as_root apt-get update -qq
-  # shellcheck disable=SC2086
-  [ -z "$missing" ] || as_root env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends $missing >/dev/null
+  if [ -n "$missing" ] || [ $need_update = 1 ]; then
+    log "installing: ${missing//$'\n'/ }"
+    as_root apt-get update -qq
+    # shellcheck disable=SC2086
+    [ -z "$missing" ] || as_root env DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y -qq --no-install-recommends $missing >/dev/null
+  fi
+  # After the packages: deriving the entry takes python3, which a bare system lacks.
+  if ensure_source_entries; then as_root apt-get update -qq; fi
 }
 
 # apt-get source into $deps/src/<name>; prints the unpacked folder.
@@ -166,17 +186,60 @@ build_gtest() {
 }
 
 # Wine's 32-bit loader is a 32-bit Linux program. Where the kernel has 32-bit emulation switched
-# off, 32-bit programs are started through qemu's user-mode emulator instead (slow, but it works).
+# off, 32-bit programs are started through qemu's user-mode emulator instead. Releases of it before
+# 10 crash Wine's 32-bit processes (a prefix does not boot, long runs die), so 10 or newer is
+# installed: on Debian 12 from its backports suite, pinned so that nothing else comes from there;
+# on a newer release its own. A machine whose kernel runs 32-bit programs itself gets none of it.
+emulator_major() {
+  qemu-i386 --version 2>/dev/null | sed -n 's/^qemu-i386 version \([0-9]*\)\..*/\1/p'
+}
+
+install_emulator() {
+  [ "$(emulator_major)" -ge 10 ] 2>/dev/null && return
+  if [ "$(release_codename)" = bookworm ]; then
+    local entry=/etc/apt/sources.list.d/vudovez1-backports.sources
+    local pin=/etc/apt/preferences.d/vudovez1-backports
+    [ -f "$entry" ] || write_derived_entries backports "$entry"
+    if [ ! -f "$pin" ]; then
+      printf '%s\n' '# Only the user-mode emulator comes from backports.' \
+        'Package: *' 'Pin: release n=bookworm-backports' 'Pin-Priority: -1' '' \
+        'Package: qemu-user' 'Pin: release n=bookworm-backports' 'Pin-Priority: 990' >"$pin.tmp"
+      as_root install -m 0644 "$pin.tmp" "$pin"
+      rm -f "$pin.tmp"
+    fi
+  fi
+  log "installing qemu's user-mode emulator"
+  as_root apt-get update -qq
+  # It replaces Debian 12's own qemu-user-static, which an earlier setup may have installed.
+  as_root env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends qemu-user >/dev/null
+  [ "$(emulator_major)" -ge 10 ] 2>/dev/null ||
+    { log "qemu-i386 10 or newer is needed to run 32-bit programs here; found: $(emulator_major)"; exit 1; }
+}
+
+# binfmt_misc hands every i386 ELF program to the emulator. The F flag opens the emulator now, so
+# that it also answers inside a chroot or container that lacks it. An older entry (another
+# emulator, or without F) is replaced.
+register_emulator() {
+  local misc=/proc/sys/fs/binfmt_misc qemu
+  qemu=$(command -v qemu-i386)
+  [ -e "$misc/register" ] || as_root mount -t binfmt_misc binfmt_misc "$misc"
+  local entry=$misc/qemu-i386
+  if [ -e "$entry" ] && grep -qx "interpreter $qemu" "$entry" && grep -q '^flags: .*F' "$entry"; then
+    [ "$(head -n 1 "$entry")" = enabled ] || echo 1 | as_root tee "$entry" >/dev/null
+    return
+  fi
+  [ -e "$entry" ] && echo -1 | as_root tee "$entry" >/dev/null
+  log "registering $qemu for 32-bit programs"
+  printf '%s' ":qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:$qemu:F" |
+    as_root tee "$misc/register" >/dev/null
+}
+
 ensure_32bit_programs_run() {
   scripts/can-run-32bit.sh && return
-  local misc=/proc/sys/fs/binfmt_misc
-  [ -e "$misc/register" ] || as_root mount -t binfmt_misc binfmt_misc "$misc"
-  if [ ! -e "$misc/qemu-i386" ]; then
-    log "registering qemu-i386 for 32-bit programs"
-    printf '%s' ':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386-static:F' |
-      as_root tee "$misc/register" >/dev/null
-  fi
-  [ "$(cat "$misc/qemu-i386" | head -n 1)" = enabled ] || echo 1 | as_root tee "$misc/qemu-i386" >/dev/null
+  install_emulator
+  register_emulator
+  [ "$(scripts/can-run-32bit.sh -v)" = emulated ] || { log "32-bit programs still do not run"; exit 1; }
 }
 
 cd "$root"

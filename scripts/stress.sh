@@ -18,6 +18,7 @@ for ((i = 0; i < hogs; i++)); do
 done
 trap '[ ${#pids[@]} = 0 ] || kill "${pids[@]}" 2>/dev/null' EXIT
 
+"$root/scripts/wine-run.sh" --prepare || exit 1
 results=$(mktemp)
 # The output of runs with failures is kept here; the others are removed.
 keep=${VUDO_STRESS_LOGS:-$root/build/stress}
@@ -26,11 +27,9 @@ failures=0
 for ((run = 1; run <= runs; run++)); do
   start=$SECONDS
   for dir in "${dirs[@]}"; do
-    filter=()
-    if [[ $dir == *win32* ]] && ! "$root/scripts/can-run-32bit.sh"; then filter=(-L smoke32); fi
     # "n/m Test #k: name ....   Passed   1.23 sec" -> run, suite, name, result, seconds
     log=$keep/run$run-$(basename "$dir").log
-    (cd "$dir" && ctest -j "$jobs" --output-on-failure "${filter[@]}" 2>&1) | tee "$log" |
+    (cd "$dir" && ctest -j "$jobs" --output-on-failure 2>&1) | tee "$log" |
       sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) [ .]*(.*[^ ]) +([0-9.]+) sec$/\1|\2|\3/p' |
       while IFS='|' read -r name result seconds; do
         result=${result//\*/}

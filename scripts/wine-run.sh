@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one Windows program under Wine for the tests and the preview:
 #   wine-run.sh [--timeout SECONDS] [--isolated] PROGRAM.exe [ARGS...]
+#   wine-run.sh --prepare      makes the prefix and every slot copy, runs nothing
 # Uses a throwaway prefix (VUDO_WINEPREFIX, made once, with Wine's own fonts installed and the X11
 # driver's "Managed" setting off), an Xvfb display when none is set, no Wine debug output, and the
 # loader that fits the program: 64-bit programs go straight to wine64, 32-bit ones to Wine's 32-bit
@@ -15,14 +16,16 @@ set -euo pipefail
 
 limit=600
 isolated=0
+prepare=0
 while [ $# -gt 0 ]; do
   case $1 in
     --timeout) limit=$2; shift 2 ;;
     --isolated) isolated=1; shift ;;
+    --prepare) prepare=1; shift ;;
     *) break ;;
   esac
 done
-[ $# -ge 1 ] || { echo "usage: $0 [--timeout S] [--isolated] PROGRAM [ARGS...]" >&2; exit 2; }
+[ $# -ge 1 ] || [ $prepare = 1 ] || { echo "usage: $0 [--timeout S] [--isolated] PROGRAM [ARGS...] | --prepare" >&2; exit 2; }
 
 here=$(cd "$(dirname "$0")" && pwd)
 export WINEPREFIX=${VUDO_WINEPREFIX:-$here/../build/wineprefix}
@@ -61,11 +64,29 @@ init_prefix() {
   echo "$ready_mark" >"$WINEPREFIX/.vudo-ready"
 }
 
+slot_count() { echo "${VUDO_WINE_SLOTS:-$(nproc)}"; }
+
+# Brings slot $1's prefix up to the main one, while its lock is held: hard links for the system
+# files, which Wine only reads; real copies of the registry and the system INI files, which it
+# rewrites in place.
+fill_slot() {
+  local copy=$WINEPREFIX-slot$1
+  cmp -s "$WINEPREFIX/.vudo-ready" "$copy/.vudo-ready" && return
+  rm -rf "$copy"
+  cp -al "$WINEPREFIX" "$copy"
+  local file
+  for file in "$copy"/*.reg "$copy"/drive_c/windows/*.ini; do
+    [ -f "$file" ] && cp --remove-destination "${WINEPREFIX}${file#"$copy"}" "$file"
+  done
+  cp --remove-destination "$WINEPREFIX/.vudo-ready" "$copy/.vudo-ready"
+}
+
 # Takes a free slot (or waits for one) on fd 8, makes its prefix if needed and points WINEPREFIX at
 # it. The slot's lock is inherited by the session's processes, so it is free again only once the
 # whole session has ended.
 take_slot() {
-  local count=${VUDO_WINE_SLOTS:-$(nproc)} slot
+  local count slot
+  count=$(slot_count)
   for ((slot = 0; slot < count; slot++)); do
     exec 8>"$WINEPREFIX.slot$slot.lock"
     flock -n 8 && break
@@ -75,24 +96,26 @@ take_slot() {
     exec 8>"$WINEPREFIX.slot$slot.lock"
     flock 8
   fi
-  local copy=$WINEPREFIX-slot$slot
-  if ! cmp -s "$WINEPREFIX/.vudo-ready" "$copy/.vudo-ready"; then
-    # Hard links for the system files, which Wine only reads; real copies of the registry and the
-    # system INI files, which it rewrites in place.
-    rm -rf "$copy"
-    cp -al "$WINEPREFIX" "$copy"
-    local file
-    for file in "$copy"/*.reg "$copy"/drive_c/windows/*.ini; do
-      [ -f "$file" ] && cp --remove-destination "${WINEPREFIX}${file#"$copy"}" "$file"
-    done
-    cp --remove-destination "$WINEPREFIX/.vudo-ready" "$copy/.vudo-ready"
-  fi
-  export WINEPREFIX=$copy
+  fill_slot $slot
+  export WINEPREFIX=$WINEPREFIX-slot$slot
+}
+
+# Every slot made before a test runs, so that no program's time limit pays for it.
+prepare_slots() {
+  local count slot
+  count=$(slot_count)
+  for ((slot = 0; slot < count; slot++)); do
+    (
+      flock 8
+      fill_slot $slot
+    ) 8>"$WINEPREFIX.slot$slot.lock"
+  done
 }
 
 if [ -z "${DISPLAY:-}" ]; then
   opts=(--timeout "$limit")
   [ $isolated = 0 ] || opts+=(--isolated)
+  [ $prepare = 0 ] || opts+=(--prepare)
   exec "$here/with-display.sh" "$0" "${opts[@]}" "$@"
 fi
 
@@ -101,6 +124,13 @@ mkdir -p "$(dirname "$WINEPREFIX")"
   flock 9
   init_prefix
 ) 9>"$WINEPREFIX.lock"
+
+if [ $prepare = 1 ]; then
+  exec 9<"$WINEPREFIX.lock"
+  flock -s 9
+  prepare_slots
+  exit 0
+fi
 
 if [ $isolated = 1 ]; then
   # Shared: no prefix is brought up to date while a slot is copied from it.
