@@ -110,7 +110,9 @@ void TDialogue08::BuildContent(FrameContext& frame)
         PaintStripCell(*Button1, frame.Strip(0), StripCell::Disabled);
     else
         EnableOk();
-    for (int i = 0; i < count_; ++i) {
+    // A row starts with its lighter frame, 6 below its top.
+    rows_ = std::min(count_, frame.RowsInReach(RowTop(0) + 6, RowPitch));
+    for (int i = 0; i < rows_; ++i) {
         ui::Image& item = form_->Add(std::make_unique<ui::Image>());
         item.SetName("CheckBox" + std::to_string(i));
         BoxImages.push_back(&item);
@@ -125,7 +127,17 @@ void TDialogue08::BuildContent(FrameContext& frame)
             ItemMouseUp(sender, button, shift, x, y);
         };
     }
-    const int height = CaptionHeight + CaptionTop + RowPitch * count_ + Button1->Height() + 29;
+    // An item without a row that is chosen enables OK all the same.
+    if (!Button1->Enabled())
+        States().Walk(rows_, count_, [this](int, int32_t state) {
+            if (state != 1 && state != 3)
+                return true;
+            EnableOk();
+            return false;
+        });
+    // The count's own height, which only the size limits cut.
+    const int height = int(std::min<int64_t>(
+        CaptionHeight + CaptionTop + int64_t(RowPitch) * count_ + Button1->Height() + 29, INT32_MAX));
     form_->SetClientSize(Width, height);
     Button1->SetBounds((Width - Button1->Width()) / 2, height - Button1->Height() - 19, Button1->Width(),
                        Button1->Height());
@@ -139,12 +151,12 @@ void TDialogue08::PlaceControls(FrameContext&)
 // Each row's two frames, the second one pixel up and left in the lighter colour, then its text.
 void TDialogue08::Draw(FrameContext&)
 {
-    if (count_ == 0)
+    if (rows_ == 0)
         return;
     foundation::ProcessHostMemory memory;
     ui::Canvas& canvas = BG->Canvas();
     canvas.Brush().style = ui::BrushStyle::Clear;
-    for (int i = 0; i < count_; ++i) {
+    for (int i = 0; i < rows_; ++i) {
         const int top = RowTop(i);
         canvas.Pen().color = BorderColor0;
         canvas.Rectangle(20, top + 7, 420, top + 29);
@@ -167,6 +179,11 @@ void TDialogue08::SetState(int index, int32_t state)
 {
     foundation::ProcessHostMemory().Write32(foundation::HostAddress(Boxes.State),
                                             intptr_t(index) * intptr_t(sizeof(int32_t)), uint32_t(state));
+}
+
+HostColumn TDialogue08::States() const
+{
+    return {foundation::HostAddress(Boxes.State), sizeof(int32_t), 0};
 }
 
 void TDialogue08::EnableOk()
@@ -196,20 +213,22 @@ void TDialogue08::ItemMouseDown(ui::Control& sender, ui::MouseButton button, ui:
     PaintItem(sender.Tag(), StateOf(sender.Tag()) == 0 ? PressedOff : PressedOn);
 }
 
-// Radio mode: the released item becomes the one chosen, whatever was chosen before (locked items
-// keep their state). Check boxes: off turns on, anything else off.
+// Radio mode: the released item becomes the one chosen, whatever was chosen before, with or without
+// a row (locked items keep their state). Check boxes: off turns on, anything else off.
 void TDialogue08::ItemMouseUp(ui::Control& sender, ui::MouseButton button, ui::ShiftState, int, int)
 {
     if (button != ui::MouseButton::Left)
         return;
     const int tag = sender.Tag();
     if (RadioMode()) {
-        for (int j = 0; j < int(BoxImages.size()); ++j) {
-            if (StateOf(j) == 1) {
+        States().Walk(0, count_, [this](int j, int32_t state) {
+            if (state == 1) {
                 SetState(j, 0);
-                PaintItem(j, 0);
+                if (j < rows_)
+                    PaintItem(j, 0);
             }
-        }
+            return true;
+        });
         PaintItem(tag, 1);
         SetState(tag, 1);
         return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "VudoVez1.h"
+#include "dialogs/choice/HostColumn.h"
 #include "dialogs/frame/FramedDialog.h"
 #include "ui/Bitmap.h"
 #include "ui/Font.h"
@@ -21,7 +22,8 @@ enum class ShiftState : unsigned;
 namespace dialogs {
 
 // The check-box and radio list: a caption, one row per item with its state cell and text, and OK.
-// Every release on an item writes the host's State array at once.
+// Every release on an item writes the host's State array at once. Items whose rows lie below
+// every window the list may have get no row, yet their states still count as the record's.
 class TDialogue08 : public FramedDialog {
 public:
     // checkBoxes is the host's record: copied at entry, its State array written in place.
@@ -47,6 +49,7 @@ private:
     bool RadioMode() const { return Boxes.RadioMode != 0; }
     int32_t StateOf(int index) const;
     void SetState(int index, int32_t state);
+    HostColumn States() const;
 
     std::unique_ptr<ui::Form> form_;
     FrameContext& frame_;
@@ -54,6 +57,8 @@ private:
     CheckBoxes Boxes{};
     // The host's Number, counted as 0 when negative.
     int count_ = 0;
+    // The items with a row: those whose row starts inside the tallest window.
+    int rows_ = 0;
     ui::Bitmap CellsBmp;
     std::vector<ui::Image*> BoxImages;
     int32_t BorderColor0 = 0;

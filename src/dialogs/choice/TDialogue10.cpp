@@ -99,9 +99,9 @@ bool TDialogue10::RowExists(int index) const
 {
     if (index >= foundation::ProcessHostMemory().ReadInt32(record_, offsetof(PopUpRadioButtons, Number)))
         return false;
-    // No window shows a row that starts below the screen: a count the host got wrong would
-    // otherwise make rows towards 2^31 before the window ever shows.
-    return PictureTop + int64_t(index) * RowPitch < ui::Screen::Instance().Height();
+    // No row below the tallest window: a huge count would otherwise make rows towards 2^31
+    // before the window ever shows.
+    return index < frame_.RowsInReach(InnerFrame.top, RowPitch);
 }
 
 void TDialogue10::BuildContent(FrameContext& frame)

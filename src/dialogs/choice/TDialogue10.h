@@ -41,7 +41,7 @@ public:
     void ItemMouseUp(ui::Control& sender, ui::MouseButton button, ui::ShiftState shift, int x, int y);
 
 private:
-    // The host's Number, read anew at every test of a row loop; rows end where the screen does.
+    // The host's Number, read anew at every test of a row loop; rows end where every window does.
     bool RowExists(int index) const;
 
     std::unique_ptr<ui::Form> form_;

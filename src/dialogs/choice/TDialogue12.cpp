@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "core/ArchiveSpec.h"
+#include "dialogs/choice/HostColumn.h"
 #include "dialogs/frame/DialogForm.h"
 #include "dialogs/frame/FrameContext.h"
 #include "dialogs/frame/StripButton.h"
@@ -95,8 +96,12 @@ TDialogue12::TDialogue12(HWND parent, FrameContext& frame, IconList* record, int
     foundation::ProcessHostMemory memory;
     // A negative count is no items.
     const int32_t count = std::max(memory.ReadInt32(record_, offsetof(IconList, ItemCount)), 0);
-    for (int n = 0; n < count; ++n)
-        CheckedCopy.push_back(memory.ReadInt32(Item(n), offsetof(IconListItem, Checked)));
+    const HostColumn checked(memory.ReadPointer(record_, offsetof(IconList, Items)), sizeof(IconListItem),
+                             offsetof(IconListItem, Checked));
+    checked.Walk(0, count, [this](int, int32_t value) {
+        CheckedCopy.push_back(value);
+        return true;
+    });
     NonSelectable = memory.ReadInt32(record_, offsetof(IconList, NonSelectable)) != 0;
     OnlyOne = memory.ReadInt32(record_, offsetof(IconList, OnlyOne)) != 0;
 }
@@ -148,19 +153,31 @@ void TDialogue12::BuildContent(FrameContext& frame)
         frame.Log().Write(frame.OwnLine(Chk1Missing), "\tFile \"" + mark + "\" not found.");
     form_->SetClientSize(WindowWidth, WindowHeight);
     LayoutPass();
-    for (int n = 0; n < int(CheckedCopy.size()); ++n)
-        BuildItem(n, frame);
+    const int count = int(CheckedCopy.size());
+    if (count == 0)
+        return;
+    const int columns = std::min(count, Columns);
+    // A grid row starts with its icons' outer frames, 2 above the icons.
+    const int64_t reachable = int64_t(frame.RowsInReach(int(IconTop(0)) - 2, RowPitch)) * columns;
+    for (int n = 0; n < std::min<int64_t>(count, reachable); ++n)
+        BuildItem(n, columns, frame);
+    // The last item sets the height, with an icon or without.
+    const int64_t height = IconTop((count - 1) / columns) + DescriptionLabel->Height() + BelowIcon;
+    form_->SetClientSize(form_->ClientWidth(), int(std::min<int64_t>(height, INT32_MAX)));
 }
 
-void TDialogue12::BuildItem(int n, FrameContext& frame)
+int64_t TDialogue12::IconTop(int row) const
+{
+    return CaptionLabel->Top() + CaptionLabel->Height() + IconGap + int64_t(RowPitch) * row;
+}
+
+void TDialogue12::BuildItem(int n, int columns, FrameContext& frame)
 {
     foundation::ProcessHostMemory memory;
     const uintptr_t item = Item(n);
     Descriptions.push_back(memory.ReadTextOrEmpty(memory.ReadPointer(item, offsetof(IconListItem, Description))));
-    const int columns = std::min(int(CheckedCopy.size()), Columns);
     const int column = n % columns;
-    const int row = n / columns;
-    const int top = CaptionLabel->Top() + CaptionLabel->Height() + IconGap + RowPitch * row;
+    const int top = int(IconTop(n / columns));
 
     const auto place = [&](const std::string& name, int left, int top, int size) -> ui::Image& {
         auto& image = static_cast<ui::Image&>(ui::BuildStoredControl(
@@ -174,7 +191,6 @@ void TDialogue12::BuildItem(int n, FrameContext& frame)
     };
     ui::Image& icon = place("Ico" + std::to_string(n), IconLeft + ColumnPitch * column, top, IconSize);
     IcoList.push_back(&icon);
-    form_->SetClientSize(form_->ClientWidth(), top + DescriptionLabel->Height() + BelowIcon);
 
     ui::Image& mark = place("ChkIco" + std::to_string(n), MarkLeft + ColumnPitch * column,
                             top - IconGap + MarkGap, MarkSize);
@@ -285,10 +301,11 @@ void TDialogue12::IconClick(ui::Component& sender)
 {
     const size_t n = size_t(sender.Tag());
     if (OnlyOne)
-        for (size_t k = 0; k < IcoList.size(); ++k)
+        for (size_t k = 0; k < CheckedCopy.size(); ++k)
             if (k != n) {
                 CheckedCopy[k] = 0;
-                ChkIcoList[k]->Hide();
+                if (k < ChkIcoList.size())
+                    ChkIcoList[k]->Hide();
             }
     CheckedCopy[n] = CheckedCopy[n] != 0 ? 0 : 1;
     ChkIcoList[n]->SetVisible(CheckedCopy[n] != 0);

@@ -26,7 +26,8 @@ namespace dialogs {
 
 // The icon selection list: a grid of the host's IconList items, rows of at most twelve, each icon
 // with its mark below it; the player marks one or several and confirms with OK, which writes the
-// marks back. Cancel and the terminate flag leave the record as it was.
+// marks back. Cancel and the terminate flag leave the record as it was. Items in grid rows below
+// every window the list may have get no icon, yet their marks still count and are written back.
 class TDialogue12 : public FramedDialog {
 public:
     // result is the unit's result, set after the loop.
@@ -50,7 +51,9 @@ public:
 
 private:
     void LayoutPass();
-    void BuildItem(int n, FrameContext& frame);
+    // The top of the icons in grid row `row`.
+    int64_t IconTop(int row) const;
+    void BuildItem(int n, int columns, FrameContext& frame);
     void LoadIcon(ui::Image& icon, const std::string& path, FrameContext& frame);
     // OK is usable while an item is marked or the record lets the player confirm with none.
     void EnableOk();
@@ -68,8 +71,10 @@ private:
     foundation::ArchiveReader* LOD1;
     std::unique_ptr<ui::Bitmap> Chk1Bitmap;
     std::vector<std::string> Descriptions;
+    // The items with an icon: those in the grid rows that start inside the tallest window.
     std::vector<ui::Image*> IcoList;
     std::vector<ui::Image*> ChkIcoList;
+    // Every item's mark, those without an icon too.
     std::vector<int32_t> CheckedCopy;
     bool NonSelectable;
     bool OnlyOne;

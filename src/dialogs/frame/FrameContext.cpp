@@ -70,6 +70,14 @@ ui::Size FrameContext::LimitedClientSize(ui::Size client) const
             std::max(std::min(client.height, MaxClientHeight), MinClientSize)};
 }
 
+int FrameContext::RowsInReach(int firstTop, int pitch) const
+{
+    const int64_t bottom = LimitedClientSize({MaxClientWidth, INT32_MAX}).height;
+    if (firstTop >= bottom)
+        return 0;
+    return int(std::min<int64_t>((bottom - firstTop + pitch - 1) / pitch, INT32_MAX));
+}
+
 std::optional<std::string> FrameContext::SkinFile(const std::string& fileName, int messageLine) const
 {
     const std::string path = SkinPath(fileName);

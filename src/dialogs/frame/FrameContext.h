@@ -69,6 +69,10 @@ public:
     // 128 x 128, or the size itself where the profile has no limits. The frame cuts the window to
     // it after the content step; a content step may ask in advance.
     ui::Size LimitedClientSize(ui::Size client) const;
+    // How many rows of a list, the first starting firstTop below the client's top and each pitch
+    // below the one before, start above the bottom edge of the tallest client the limits leave.
+    // The rows after them lie below every window of the dialog: nothing can show or reach them.
+    int RowsInReach(int firstTop, int pitch) const;
 
     // The line number of the dialog's own message site index (the profile's ownLines).
     int OwnLine(size_t index) const { return profile_.ownLines.at(index); }
