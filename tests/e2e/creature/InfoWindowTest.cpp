@@ -10,6 +10,7 @@
 #include "CreatureInfo.h"
 #include "DialogHarness.h"
 #include "Driving.h"
+#include "FaultWitness.h"
 #include "HostLibrary.h"
 #include "TestFiles.h"
 #include "WindowDriver.h"
@@ -418,9 +419,8 @@ TEST_F(InfoWindow, FailingCallbacksAreReportedAlwaysAndCloseOrKeepTheWindowAsThe
         closed = e2e::WaitUntilGone(dialog, 20s);
     });
     EXPECT_TRUE(closed) << "a failed OnControlClick closes the window";
-    EXPECT_EQ(click.rfind("<DLG15; TDialogue15::CaptionLabelMouseDown; line 1824>\tException: \"Access violation at "
-                          "address ", 0),
-              0u)
+    EXPECT_TRUE(faultwitness::Witness(faultwitness::Fault::Read, 0)
+                    .Opens(click, "<DLG15; TDialogue15::CaptionLabelMouseDown; line 1824>\tException: \""))
         << click;
     EXPECT_NE(click.find("\r\nMonsterInfo.OnControlClick(ContorIndex,MouseButton,ShiftState)="), std::string::npos);
     EXPECT_NE(click.find(",\r\n ContorIndex=1,\r\n MouseButton=1,\r\n ShiftState=16\r\nSEND THIS MESSAGE OR FILE \""),

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "DialogHarness.h"
+#include "FaultWitness.h"
 #include "ReportBox.h"
 #include "SetupFixture.h"
 #include "WindowDriver.h"
@@ -323,8 +324,8 @@ TEST_F(SetupInteraction, FaultingListenersAreReportedAndTheDialogStaysOpen)
         e2e::TerminateFlag() = 1;
     });
     ASSERT_EQ(reports.size(), 3u);
-    EXPECT_EQ(reports[0].rfind("<Setup_Dlg; TSetupDialogue::Button1MouseUp; line 6791>\tException: \"Access violation", 0),
-              0u)
+    EXPECT_TRUE(faultwitness::Witness(faultwitness::Fault::Write, 0)
+                    .Opens(reports[0], "<Setup_Dlg; TSetupDialogue::Button1MouseUp; line 6791>\tException: \""))
         << reports[0];
     EXPECT_NE(reports[1].find("\r\nDlgSetup.Listener(Type,Page,ItemList,Item)=00000010,\r\n Type=0,\r\n Page=0,\r\n "
                               "ItemList=0,\r\n Item=0\r\nSEND THIS MESSAGE"),

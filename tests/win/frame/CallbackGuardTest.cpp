@@ -6,12 +6,15 @@
 
 #include <stdexcept>
 
+#include "FaultWitness.h"
 #include "core/Exception.h"
 #include "dialogs/frame/FpuState.h"
 
 namespace {
 
 using dialogs::CallbackGuard;
+using faultwitness::Fault;
+using faultwitness::PlatformFault;
 
 volatile int Zero = 0;
 int* volatile NullPointer = nullptr;
@@ -26,15 +29,26 @@ struct Case {
 };
 
 const Case FailingCallbacks[] = {
-    {"read of a bad address", [] { (void)*reinterpret_cast<volatile int*>(LowAddress); },
-     "Access violation at address", true},
-    {"write of a bad address", [] { *NullPointer = 1; }, "Access violation at address", true},
-    {"integer division by zero", [] { Zero = 10 / Zero; }, "Division by zero", true},
     {"host run time exception", [] { RaiseException(0x0EEDFADE, 0, 0, nullptr); }, "External exception 0EEDFADE",
      true},
     {"library exception", [] { throw core::Exception("EConvertError", "'x' is not a valid integer value", 0x4321); },
      "'x' is not a valid integer value", true},
     {"standard exception", [] { throw std::runtime_error("broken"); }, "broken", false},
+};
+
+// Processor faults: the platform describes them, so the text expected is the one made from the
+// platform's record of the same fault raised by the test itself.
+struct FaultCase {
+    const char* what;
+    void (*callback)();
+    Fault fault;
+    uintptr_t address;
+};
+
+const FaultCase FaultingCallbacks[] = {
+    {"read of a bad address", [] { (void)*reinterpret_cast<volatile int*>(LowAddress); }, Fault::Read, 0x10},
+    {"write of a bad address", [] { *NullPointer = 1; }, Fault::Write, 0},
+    {"integer division by zero", [] { Zero = 10 / Zero; }, Fault::DivisionByZero, 0},
 };
 
 TEST(CallbackGuard, EveryFailureOfTheCalleeIsKeptAndReported)
@@ -45,17 +59,24 @@ TEST(CallbackGuard, EveryFailureOfTheCalleeIsKeptAndReported)
         EXPECT_EQ(guard.Failure().message.rfind(c.message, 0), 0u) << c.what << ": " << guard.Failure().message;
         EXPECT_EQ(guard.Failure().exceptAddress != 0, c.addressKnown) << c.what;
     }
+    for (const FaultCase& c : FaultingCallbacks) {
+        const PlatformFault witnessed = faultwitness::Witness(c.fault, c.address);
+        CallbackGuard guard;
+        EXPECT_FALSE(guard.Run(c.callback)) << c.what;
+        EXPECT_EQ(guard.Failure().message, witnessed.Message(guard.Failure().exceptAddress)) << c.what;
+        EXPECT_EQ(guard.Failure().exceptAddress != 0, witnessed.codeAddress != 0) << c.what;
+    }
 }
 
 TEST(CallbackGuard, AccessViolationNamesTheKindAndTheDataAddress)
 {
     CallbackGuard guard;
     ASSERT_FALSE(guard.Run([] { *NullPointer = 1; }));
-    const std::string message = guard.Failure().message;
-    EXPECT_EQ(message, "Access violation at address " + core::HexAddress(guard.Failure().exceptAddress) +
-                           ". Write of address " + core::HexAddress(0));
+    EXPECT_EQ(guard.Failure().message,
+              faultwitness::Witness(Fault::Write, 0).Message(guard.Failure().exceptAddress));
     ASSERT_FALSE(guard.Run([] { (void)*reinterpret_cast<volatile int*>(LowAddress); }));
-    EXPECT_NE(guard.Failure().message.find(". Read of address 00000010"), std::string::npos) << guard.Failure().message;
+    EXPECT_EQ(guard.Failure().message,
+              faultwitness::Witness(Fault::Read, LowAddress).Message(guard.Failure().exceptAddress));
 }
 
 TEST(CallbackGuard, ANormalCallReturnsTrueAndTheGuardServesAgainAfterAFault)

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "FaultWitness.h"
 #include "FrameTestDialog.h"
 #include "TestWatchdog.h"
 #include "VudoVez1Api.h"
@@ -406,13 +407,13 @@ volatile int32_t* CallbackFlag = nullptr;
 struct HostCallback {
     const char* what;
     void(__cdecl* callback)();
-    const char* message;
+    const char* message;  // null for the fault, whose text the platform's own record of it gives
 };
 
 int* volatile BadHostPointer = nullptr;
 
 const HostCallback Callbacks[] = {
-    {"access violation", [] { *BadHostPointer = 1; }, "Access violation at address "},
+    {"access violation", [] { *BadHostPointer = 1; }, nullptr},
     {"thrown exception", [] { throw std::runtime_error("host threw"); }, "host threw"},
 };
 
@@ -456,19 +457,21 @@ TEST_F(FrameTest, HostCallbackThatFaultsOrThrowsIsReportedAndTheDialogStaysOpen)
     };
     Run("_InvokeDialogue01", 30000);  // closed by the handler once both reports are done
     ASSERT_EQ(CallbackReports.size(), 2u);
+    const std::string log = ReadLog();
     for (size_t i = 0; i < 2; ++i) {
         const std::string& report = CallbackReports[i];
-        EXPECT_EQ(report.rfind("<DLG1; TDialogue01::Button1MouseUp; line 300>\tException: \"" +
-                                   std::string(Callbacks[i].message), 0), 0u) << report;
+        const std::string head = "<DLG1; TDialogue01::Button1MouseUp; line 300>\tException: \"";
+        if (Callbacks[i].message)
+            EXPECT_EQ(report.rfind(head + Callbacks[i].message, 0), 0u) << report;
+        else
+            EXPECT_TRUE(faultwitness::Witness(faultwitness::Fault::Write, 0).Opens(report, head)) << report;
+        EXPECT_NE(log.find(report.substr(0, report.find("\r\n"))), std::string::npos) << "logged: " << report;
         EXPECT_NE(report.find("\r\nDlgSetup.Listener(Type,Page)=" +
                               core::HexAddress(reinterpret_cast<uintptr_t>(Callbacks[i].callback)) +
                               ",\r\n Type=0,\r\n Page=ERROR!\r\nSEND THIS MESSAGE OR FILE"),
                   std::string::npos) << report;
     }
     EXPECT_TRUE(OpenAfterReports);
-    const std::string log = ReadLog();
-    EXPECT_NE(log.find("line 300>\tException: \"Access"), std::string::npos);
-    EXPECT_NE(log.find("line 300>\tException: \"host threw"), std::string::npos);
 }
 
 TEST_F(FrameTest, StripButtonEndsTheDialogByMouseOrEnterWithoutItsPictureAndAltF4IsSwallowed)
