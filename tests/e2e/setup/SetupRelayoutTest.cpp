@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "DialogHarness.h"
 #include "ReportBox.h"
@@ -51,6 +53,36 @@ struct GuiCounts {
     DWORD gdi, user;
     bool operator==(const GuiCounts&) const = default;
 };
+
+// Waits until the thread of window has used less than a tenth of half a second's processor time
+// in half a second (at most `limit`); its loop still wakes now and then to look at the flag. Each
+// pass that answer 1 starts takes the queued messages first, so a click posted while it runs is
+// taken inside it and its pass nests in the one before: on a slow machine the thousand passes
+// nest deep and are still being laid out, one after the other, once the clicks have stopped.
+bool WaitUntilIdle(HWND window, std::chrono::seconds limit)
+{
+    const HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, GetWindowThreadProcessId(window, nullptr));
+    if (!thread)
+        return false;
+    const auto used = [thread] {
+        FILETIME created, ended, kernel, user;
+        GetThreadTimes(thread, &created, &ended, &kernel, &user);
+        return (uint64_t(kernel.dwHighDateTime) << 32 | kernel.dwLowDateTime) +
+               (uint64_t(user.dwHighDateTime) << 32 | user.dwLowDateTime);
+    };
+    constexpr uint64_t HalfSecond = 5'000'000;  // in the 100 ns units of thread times
+    const auto end = std::chrono::steady_clock::now() + limit;
+    uint64_t before = used();
+    bool idle = false;
+    while (!idle && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const uint64_t now = used();
+        idle = now - before < HalfSecond / 10;
+        before = now;
+    }
+    CloseHandle(thread);
+    return idle;
+}
 
 GuiCounts Counts()
 {
@@ -156,7 +188,7 @@ TEST_F(SetupRelayout, AThousandReleasesAnsweredOneWithNestedOnesBreakNothing)
             click(dialog, i % 2 ? Tab(1) : LeftRow(0));
             ASSERT_TRUE(WaitFor([&] { return HostListener::Instance().Calls().size() > before; })) << "release " << i;
         }
-        Settle();
+        EXPECT_TRUE(WaitUntilIdle(dialog, std::chrono::seconds(240))) << "the passes never end";
         click(dialog, {400, 300});  // one more loop pass frees what the last pass retired
         Settle();
         last = Counts();
