@@ -36,13 +36,18 @@ count_suite() {
 run_suite "$1" "$logs/native"
 count_suite "$logs/native"
 if [ -n "${DISPLAY:-}" ]; then
-  echo "run-tests: 32-bit programs run $("$root/scripts/can-run-32bit.sh" -v) here"
+  how=$("$root/scripts/can-run-32bit.sh" -v)
+  echo "run-tests: 32-bit programs run $how here"
   "$root/scripts/wine-run.sh" --prepare || status=1
-  # Half the jobs each: as many programs at once as there are Wine slots (one per core), so that
-  # no program's time limit runs while it waits for a slot.
-  half=$(((jobs + 1) / 2))
-  jobs=$half run_suite "$2" "$logs/win64" &
-  jobs=$half run_suite "$3" "$logs/win32" &
+  # Together as many programs at once as there are Wine slots (one per core), so that no program's
+  # time limit runs while it waits for a slot: half the jobs each, or, where the product's programs
+  # are emulated and so take longer, five eighths of them for the product.
+  if [ "$how" = emulated ]; then jobs64=$((jobs * 3 / 8)); else jobs64=$((jobs / 2)); fi
+  [ $jobs64 -ge 1 ] || jobs64=1
+  jobs32=$((jobs - jobs64))
+  [ $jobs32 -ge 1 ] || jobs32=1
+  jobs=$jobs64 run_suite "$2" "$logs/win64" &
+  jobs=$jobs32 run_suite "$3" "$logs/win32" &
   wait
   count_suite "$logs/win64"
   count_suite "$logs/win32"
