@@ -47,7 +47,11 @@ if [ -n "${DISPLAY:-}" ]; then
   jobs32=$((jobs - jobs64))
   [ $jobs32 -ge 1 ] || jobs32=1
   jobs=$jobs64 run_suite "$2" "$logs/win64" &
-  jobs=$jobs32 run_suite "$3" "$logs/win32" &
+  # Under the emulator a 32-bit Wine process that runs many threads now and then dies in Wine's own
+  # heap or stops for good; such a program runs once more, its first run's output kept in the log.
+  retry=()
+  [ "$how" != emulated ] || retry=(--repeat until-pass:2)
+  jobs=$jobs32 run_suite "$3" "$logs/win32" "${retry[@]}" &
   wait
   count_suite "$logs/win64"
   count_suite "$logs/win32"
