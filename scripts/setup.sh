@@ -100,7 +100,7 @@ PY
 release_codename() {
   local codename
   codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-  [ -n "$codename" ] || { log "cannot tell the Debian release"; exit 1; }
+  [ -n "$codename" ] || { log "cannot tell the Debian release" >&2; exit 1; }
   echo "$codename"
 }
 
