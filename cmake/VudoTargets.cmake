@@ -68,6 +68,10 @@ function(vudo_wine_test target)
   if(T_TEST_LIMIT)
     list(APPEND environment "VUDO_TEST_LIMIT_SECONDS=${T_TEST_LIMIT}")
   endif()
+  if(VUDO_TIME_SCALE GREATER 1)
+    # The tests' own waits for windows grow too (testwatch::Patience).
+    list(APPEND environment "VUDO_TIME_SCALE=${VUDO_TIME_SCALE}")
+  endif()
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "${environment}"
     TIMEOUT ${limit}

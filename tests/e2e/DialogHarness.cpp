@@ -21,7 +21,7 @@ constexpr COLORREF TileColour = RGB(40, 44, 52);
 // loaded machine may show the window a while before its first paint.
 HWND WaitForChild(HWND host, const char* caption, std::chrono::milliseconds timeout)
 {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = std::chrono::steady_clock::now() + testwatch::Patience(timeout);
     do {
         HWND found = FindWindowExA(host, nullptr, "VudoVez1.Form", caption);
         if (found && IsWindowVisible(found) && !GetUpdateRect(found, nullptr, FALSE))

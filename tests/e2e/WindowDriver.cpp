@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "OwnWindows.h"
+#include "TestWatchdog.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,7 +27,7 @@ bool OpenClipboardSoon()
 
 HWND WaitForWindow(const char* className, const std::string& caption, std::chrono::milliseconds timeout)
 {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = std::chrono::steady_clock::now() + testwatch::Patience(timeout);
     do {
         if (HWND found = testwatch::FindOwnWindow(className, caption.c_str()))
             return found;
@@ -37,7 +38,7 @@ HWND WaitForWindow(const char* className, const std::string& caption, std::chron
 
 bool WaitUntilGone(HWND window, std::chrono::milliseconds timeout)
 {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = std::chrono::steady_clock::now() + testwatch::Patience(timeout);
     while (IsWindow(window) && IsWindowVisible(window)) {
         if (std::chrono::steady_clock::now() >= end)
             return false;
@@ -92,7 +93,7 @@ void Keyboard::Up(WORD key)
 bool WaitForFocus(HWND window, std::chrono::milliseconds timeout)
 {
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = std::chrono::steady_clock::now() + testwatch::Patience(timeout);
     for (;;) {
         GUITHREADINFO info{};
         info.cbSize = sizeof info;

@@ -12,7 +12,8 @@ namespace e2e {
 using namespace std::chrono_literals;
 
 // A visible top-level window of this process with that class and caption, or null once the
-// timeout has passed.
+// timeout has passed. The timeouts of these waits grow by the platform's time scale
+// (testwatch::Patience).
 HWND WaitForWindow(const char* className, const std::string& caption, std::chrono::milliseconds timeout = 10s);
 // True once the window no longer exists or is hidden.
 bool WaitUntilGone(HWND window, std::chrono::milliseconds timeout = 5s);

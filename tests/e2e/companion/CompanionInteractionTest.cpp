@@ -7,6 +7,7 @@
 #include "BadHostMemory.h"
 #include "CompanionSkin.h"
 #include "HostLibrary.h"
+#include "TestWatchdog.h"
 #include "WindowDriver.h"
 
 namespace {
@@ -107,12 +108,13 @@ void Type(HWND field, const std::string& text)
 // A window of the library that shows as a child of the host.
 HWND WaitForChild(HWND host, const char* caption)
 {
-    for (int i = 0; i < 200; ++i) {
+    const auto end = std::chrono::steady_clock::now() + testwatch::Patience(10s);
+    do {
         const HWND found = FindWindowExA(host, nullptr, "VudoVez1.Form", caption);
         if (found && IsWindowVisible(found))
             return found;
         std::this_thread::sleep_for(50ms);
-    }
+    } while (std::chrono::steady_clock::now() < end);
     return nullptr;
 }
 

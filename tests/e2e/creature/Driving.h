@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "DialogHarness.h"
+#include "TestWatchdog.h"
 
 namespace e2e {
 
@@ -43,11 +44,13 @@ inline void Hover(HWND dialog, POINT at)
     Settle();
 }
 
-// The dialog of that caption on host once it exists (null after ten seconds), settled.
+// The dialog of that caption on host once it exists (null after ten seconds, longer on a slow
+// platform), settled.
 inline HWND WaitForDialog(HWND host, const char* caption)
 {
+    const auto end = std::chrono::steady_clock::now() + testwatch::Patience(std::chrono::seconds(10));
     HWND dialog = nullptr;
-    for (int i = 0; i < 500 && !dialog; ++i) {
+    while (!dialog && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         dialog = FindWindowExA(host, nullptr, "VudoVez1.Form", caption);
     }

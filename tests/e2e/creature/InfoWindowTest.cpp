@@ -433,11 +433,7 @@ TEST_F(InfoWindow, FailingCallbacksAreReportedAlwaysAndCloseOrKeepTheWindowAsThe
     const std::string push = ReportWhile(record, [&](HWND dialog) {
         LeftClick(dialog, {DefaultWidth() - 16 - 64 - 30, 400});
         // The report box is modal: the window is tested once it has been closed.
-        HWND box = nullptr;
-        for (int i = 0; i < 500 && !box; ++i) {
-            std::this_thread::sleep_for(20ms);
-            box = FindWindowA("VudoVez1.TMesBox", "VudoVez1.dll: Error!");
-        }
+        const HWND box = e2e::WaitForWindow("VudoVez1.TMesBox", "VudoVez1.dll: Error!");
         e2e::WaitUntilGone(box, 20s);
         Settle();
         stayedOpen = IsWindowVisible(dialog) != FALSE;

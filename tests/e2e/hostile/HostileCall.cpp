@@ -6,6 +6,7 @@
 
 #include "DialogHarness.h"
 #include "ReportBox.h"
+#include "TestWatchdog.h"
 #include "WindowDriver.h"
 
 namespace e2e {
@@ -40,6 +41,11 @@ std::string CloseReportBox()
     return text.empty() ? std::string("(an empty report)") : text;
 }
 
+}
+
+double GenerousSeconds()
+{
+    return 10.0 * testwatch::TimeScale();
 }
 
 HostileOutcome RunUntilFlag(HWND host, const std::function<void()>& open)

@@ -16,6 +16,10 @@ struct HostileOutcome {
     std::vector<std::string> reports;  // the texts of the report boxes, in their order
 };
 
+// Far more than a sound call takes (a few times as long where the platform is slow), far less than
+// the many seconds that a hostile count or text cost before it was bounded.
+double GenerousSeconds();
+
 // Calls open on this thread and returns once it has returned. A dialog that has not shown after a
 // minute gets the flag all the same (and the outcome says it did not show).
 HostileOutcome RunUntilFlag(HWND host, const std::function<void()>& open);

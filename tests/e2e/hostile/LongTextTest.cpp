@@ -18,9 +18,6 @@ namespace {
 
 using namespace e2e;
 
-// Far more than a sound call takes, far less than the most of a minute that a megabyte cost.
-constexpr double GenerousSeconds = 10;
-
 // Every dialog export gets the same long text (one megabyte), writable where the host's record
 // wants a buffer.
 struct Call {
@@ -207,8 +204,8 @@ TEST(LongHostTexts, EveryDialogShowsAndEndsByTheFlagWithAMegabyteInEachTextField
         std::printf("%-58s shown after %.2f s, ended %.2f s after the flag\n", call.name, outcome.secondsToShow,
                     outcome.secondsAfterFlag);
         EXPECT_TRUE(outcome.shown);
-        EXPECT_LT(outcome.secondsToShow, GenerousSeconds);
-        EXPECT_LT(outcome.secondsAfterFlag, GenerousSeconds);
+        EXPECT_LT(outcome.secondsToShow, GenerousSeconds());
+        EXPECT_LT(outcome.secondsAfterFlag, GenerousSeconds());
         EXPECT_TRUE(outcome.reports.empty()) << outcome.reports.front().substr(0, 2000);
     }
 }

@@ -21,8 +21,6 @@ using namespace e2e;
 
 constexpr int32_t HugeCount = 0x7FFFFFFF;
 constexpr int ValidEntries = 30;
-// Far more than a sound call takes; a runaway walk took seconds on an idle machine.
-constexpr double GenerousSeconds = 10;
 // Calls of each case whose objects are counted.
 constexpr int Rounds = 4;
 
@@ -79,8 +77,8 @@ protected:
         EXPECT_LT(after.gdi, before.gdi + Rounds);
         EXPECT_EQ(after.user, before.user);
         EXPECT_EQ(after.handles, before.handles);
-        EXPECT_LT(outcome.secondsToShow, GenerousSeconds);
-        EXPECT_LT(outcome.secondsAfterFlag, GenerousSeconds);
+        EXPECT_LT(outcome.secondsToShow, GenerousSeconds());
+        EXPECT_LT(outcome.secondsAfterFlag, GenerousSeconds());
         EXPECT_LE(outcome.reports.size(), 1u);
         const std::string log = ReadLog();
         EXPECT_LT(log.size(), 1u << 20);

@@ -145,8 +145,7 @@ TEST_F(SetupExport, CentredInASmallerHostWithNegativePlaces)
 TEST_F(SetupExport, NullParentWindowLogsTheFailedClientRectangle)
 {
     std::thread closer([] {
-        for (int i = 0; i < 1000 && !FindWindowA(nullptr, Caption); ++i)
-            std::this_thread::sleep_for(20ms);
+        WaitFor([] { return FindWindowA(nullptr, Caption) != nullptr; }, 20s);
         e2e::TerminateFlag() = 1;
     });
     HOST_EXPORT(_InvokeSetupDialogue)(nullptr, tree.Record(), skin.Path(), 0);

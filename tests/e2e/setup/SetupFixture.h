@@ -15,6 +15,7 @@
 #include "WindowDriver.h"
 #include "SetupTree.h"
 #include "TestFiles.h"
+#include "TestWatchdog.h"
 
 namespace setup_test {
 
@@ -118,7 +119,8 @@ inline void Click(HWND dialog, int x, int y, bool right = false)
 
 inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5s)
 {
-    for (auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;
+    for (auto end = std::chrono::steady_clock::now() + testwatch::Patience(timeout);
+         std::chrono::steady_clock::now() < end;
          std::this_thread::sleep_for(20ms))
         if (done())
             return true;

@@ -94,6 +94,19 @@ std::chrono::seconds TestLimit()
     return 120s;
 }
 
+int TimeScale()
+{
+    if (const char* text = std::getenv("VUDO_TIME_SCALE"))
+        if (const long scale = std::strtol(text, nullptr, 10); scale > 1 && scale < 100)
+            return int(scale);
+    return 1;
+}
+
+std::chrono::milliseconds Patience(std::chrono::milliseconds usual)
+{
+    return usual * TimeScale();
+}
+
 void WatchFlag(volatile int32_t* flag)
 {
     WatchedFlag = flag;
