@@ -69,7 +69,7 @@ function(vudo_wine_test target)
     list(APPEND environment "VUDO_TEST_LIMIT_SECONDS=${T_TEST_LIMIT}")
   endif()
   if(VUDO_TIME_SCALE GREATER 1)
-    # The tests' own waits for windows grow too (testwatch::Patience).
+    # The tests' own waits for windows grow too (testwatch::TimeScale).
     list(APPEND environment "VUDO_TIME_SCALE=${VUDO_TIME_SCALE}")
   endif()
   set_tests_properties(${T_NAME} PROPERTIES

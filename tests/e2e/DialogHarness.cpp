@@ -21,14 +21,14 @@ constexpr COLORREF TileColour = RGB(40, 44, 52);
 // loaded machine may show the window a while before its first paint.
 HWND WaitForChild(HWND host, const char* caption, std::chrono::milliseconds timeout)
 {
-    const auto end = std::chrono::steady_clock::now() + testwatch::Patience(timeout);
-    do {
-        HWND found = FindWindowExA(host, nullptr, "VudoVez1.Form", caption);
-        if (found && IsWindowVisible(found) && !GetUpdateRect(found, nullptr, FALSE))
-            return found;
-        std::this_thread::sleep_for(20ms);
-    } while (std::chrono::steady_clock::now() < end);
-    return nullptr;
+    HWND found = nullptr;
+    const bool painted = WaitUntil(
+        [&] {
+            found = FindWindowExA(host, nullptr, "VudoVez1.Form", caption);
+            return found && IsWindowVisible(found) && !GetUpdateRect(found, nullptr, FALSE);
+        },
+        timeout);
+    return painted ? found : nullptr;
 }
 
 }

@@ -25,26 +25,28 @@ bool OpenClipboardSoon()
 
 }
 
-HWND WaitForWindow(const char* className, const std::string& caption, std::chrono::milliseconds timeout)
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
 {
-    const auto end = std::chrono::steady_clock::now() + testwatch::Patience(timeout);
-    do {
-        if (HWND found = testwatch::FindOwnWindow(className, caption.c_str()))
-            return found;
-        std::this_thread::sleep_for(20ms);
-    } while (std::chrono::steady_clock::now() < end);
-    return nullptr;
-}
-
-bool WaitUntilGone(HWND window, std::chrono::milliseconds timeout)
-{
-    const auto end = std::chrono::steady_clock::now() + testwatch::Patience(timeout);
-    while (IsWindow(window) && IsWindowVisible(window)) {
+    const auto end = std::chrono::steady_clock::now() + timeout * testwatch::TimeScale();
+    for (;;) {
+        if (done())
+            return true;
         if (std::chrono::steady_clock::now() >= end)
             return false;
         std::this_thread::sleep_for(20ms);
     }
-    return true;
+}
+
+HWND WaitForWindow(const char* className, const std::string& caption, std::chrono::milliseconds timeout)
+{
+    HWND found = nullptr;
+    WaitUntil([&] { return (found = testwatch::FindOwnWindow(className, caption.c_str())) != nullptr; }, timeout);
+    return found;
+}
+
+bool WaitUntilGone(HWND window, std::chrono::milliseconds timeout)
+{
+    return WaitUntil([window] { return !IsWindow(window) || !IsWindowVisible(window); }, timeout);
 }
 
 void PressKey(HWND target, WPARAM key, bool alt)
@@ -93,17 +95,14 @@ void Keyboard::Up(WORD key)
 bool WaitForFocus(HWND window, std::chrono::milliseconds timeout)
 {
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-    const auto end = std::chrono::steady_clock::now() + testwatch::Patience(timeout);
-    for (;;) {
-        GUITHREADINFO info{};
-        info.cbSize = sizeof info;
-        if (GetGUIThreadInfo(thread, &info) && info.hwndFocus &&
-            (info.hwndFocus == window || IsChild(window, info.hwndFocus)))
-            return true;
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
+    return WaitUntil(
+        [&] {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof info;
+            return GetGUIThreadInfo(thread, &info) && info.hwndFocus &&
+                   (info.hwndFocus == window || IsChild(window, info.hwndFocus));
+        },
+        timeout);
 }
 
 void ClickToolButton(HWND toolBar, int index)

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,11 @@ namespace e2e {
 
 using namespace std::chrono_literals;
 
+// True once done() answers true, asked every 20 ms; false once the timeout has passed. The timeout
+// of this wait and of those below grows by the platform's time scale (testwatch::TimeScale).
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5s);
 // A visible top-level window of this process with that class and caption, or null once the
-// timeout has passed. The timeouts of these waits grow by the platform's time scale
-// (testwatch::Patience).
+// timeout has passed.
 HWND WaitForWindow(const char* className, const std::string& caption, std::chrono::milliseconds timeout = 10s);
 // True once the window no longer exists or is hidden.
 bool WaitUntilGone(HWND window, std::chrono::milliseconds timeout = 5s);

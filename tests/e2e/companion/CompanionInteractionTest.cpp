@@ -7,7 +7,6 @@
 #include "BadHostMemory.h"
 #include "CompanionSkin.h"
 #include "HostLibrary.h"
-#include "TestWatchdog.h"
 #include "WindowDriver.h"
 
 namespace {
@@ -108,14 +107,14 @@ void Type(HWND field, const std::string& text)
 // A window of the library that shows as a child of the host.
 HWND WaitForChild(HWND host, const char* caption)
 {
-    const auto end = std::chrono::steady_clock::now() + testwatch::Patience(10s);
-    do {
-        const HWND found = FindWindowExA(host, nullptr, "VudoVez1.Form", caption);
-        if (found && IsWindowVisible(found))
-            return found;
-        std::this_thread::sleep_for(50ms);
-    } while (std::chrono::steady_clock::now() < end);
-    return nullptr;
+    HWND found = nullptr;
+    const bool shown = WaitUntil(
+        [&] {
+            found = FindWindowExA(host, nullptr, "VudoVez1.Form", caption);
+            return found && IsWindowVisible(found);
+        },
+        10s);
+    return shown ? found : nullptr;
 }
 
 RECT Place(HWND window)

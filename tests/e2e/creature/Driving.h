@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "DialogHarness.h"
-#include "TestWatchdog.h"
+#include "WindowDriver.h"
 
 namespace e2e {
 
@@ -48,12 +48,9 @@ inline void Hover(HWND dialog, POINT at)
 // platform), settled.
 inline HWND WaitForDialog(HWND host, const char* caption)
 {
-    const auto end = std::chrono::steady_clock::now() + testwatch::Patience(std::chrono::seconds(10));
     HWND dialog = nullptr;
-    while (!dialog && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        dialog = FindWindowExA(host, nullptr, "VudoVez1.Form", caption);
-    }
+    WaitUntil([&] { return (dialog = FindWindowExA(host, nullptr, "VudoVez1.Form", caption)) != nullptr; },
+              std::chrono::seconds(10));
     Settle();
     return dialog;
 }

@@ -12,6 +12,7 @@
 #include "Driving.h"
 #include "FaultWitness.h"
 #include "HostLibrary.h"
+#include "ReportBox.h"
 #include "TestFiles.h"
 #include "WindowDriver.h"
 
@@ -433,7 +434,7 @@ TEST_F(InfoWindow, FailingCallbacksAreReportedAlwaysAndCloseOrKeepTheWindowAsThe
     const std::string push = ReportWhile(record, [&](HWND dialog) {
         LeftClick(dialog, {DefaultWidth() - 16 - 64 - 30, 400});
         // The report box is modal: the window is tested once it has been closed.
-        const HWND box = e2e::WaitForWindow("VudoVez1.TMesBox", "VudoVez1.dll: Error!");
+        const HWND box = e2e::WaitForWindow(e2e::ReportBoxClass, "VudoVez1.dll: Error!");
         e2e::WaitUntilGone(box, 20s);
         Settle();
         stayedOpen = IsWindowVisible(dialog) != FALSE;

@@ -90,7 +90,7 @@ TEST_P(SetupCaption, RightPressShowsNothingAndTheDialogStaysOpen)
         return 0;
     });
     const auto listenerHeard = [](size_t count) {
-        return WaitFor([count] { return HostListener::Instance().Calls().size() >= count; });
+        return e2e::WaitUntil([count] { return HostListener::Instance().Calls().size() >= count; });
     };
     const POINT button = ButtonAt(647);
     Open([&](HWND dialog) {
@@ -108,7 +108,7 @@ TEST_P(SetupCaption, RightPressShowsNothingAndTheDialogStaysOpen)
         RightPress(dialog, CaptionOf(c.k));
         // Keys reach the pop-up once it is shown: it flushes the input queued while it was built.
         HWND shown = nullptr;
-        EXPECT_TRUE(WaitFor([&] {
+        EXPECT_TRUE(e2e::WaitUntil([&] {
             shown = FindWindowExA(host.Handle(), nullptr, nullptr, "Vorn: Dialogue01");
             return shown && IsWindowVisible(shown);
         })) << "the mended caption shows its text";
@@ -118,7 +118,7 @@ TEST_P(SetupCaption, RightPressShowsNothingAndTheDialogStaysOpen)
             EXPECT_TRUE(e2e::WaitUntilGone(shown));
         }
         // The form is enabled again once the pop-up's call has returned.
-        EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(dialog) != FALSE; }));
+        EXPECT_TRUE(e2e::WaitUntil([&] { return IsWindowEnabled(dialog) != FALSE; }));
         EXPECT_TRUE(IsWindowVisible(dialog));
         e2e::TerminateFlag() = 1;
     });

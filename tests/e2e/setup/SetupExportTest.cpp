@@ -145,7 +145,7 @@ TEST_F(SetupExport, CentredInASmallerHostWithNegativePlaces)
 TEST_F(SetupExport, NullParentWindowLogsTheFailedClientRectangle)
 {
     std::thread closer([] {
-        WaitFor([] { return FindWindowA(nullptr, Caption) != nullptr; }, 20s);
+        e2e::WaitUntil([] { return FindWindowA(nullptr, Caption) != nullptr; }, 20s);
         e2e::TerminateFlag() = 1;
     });
     HOST_EXPORT(_InvokeSetupDialogue)(nullptr, tree.Record(), skin.Path(), 0);

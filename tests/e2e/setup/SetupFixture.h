@@ -15,7 +15,6 @@
 #include "WindowDriver.h"
 #include "SetupTree.h"
 #include "TestFiles.h"
-#include "TestWatchdog.h"
 
 namespace setup_test {
 
@@ -115,16 +114,6 @@ inline void Click(HWND dialog, int x, int y, bool right = false)
 {
     Mouse(dialog, x, y, true, right);
     Mouse(dialog, x, y, false, right);
-}
-
-inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5s)
-{
-    for (auto end = std::chrono::steady_clock::now() + testwatch::Patience(timeout);
-         std::chrono::steady_clock::now() < end;
-         std::this_thread::sleep_for(20ms))
-        if (done())
-            return true;
-    return done();
 }
 
 // Page 1's lists start 26 pixels below the page's top at (215, 47); row j's picture centre and

@@ -32,7 +32,7 @@ protected:
     // Waits until the Listener has heard that many calls.
     static bool Heard(size_t count)
     {
-        return WaitFor([count] { return HostListener::Instance().Calls().size() >= count; });
+        return e2e::WaitUntil([count] { return HostListener::Instance().Calls().size() >= count; });
     }
 };
 
@@ -123,14 +123,14 @@ TEST_F(SetupInteraction, ReadOnlyListsTakeNoClickButADisabledRowStillShowsItsPop
         Click(dialog, LeftLabel(1).x, LeftLabel(1).y, true);
         HWND popUp = nullptr;
         // Visible, not merely made: the pop-up flushes the input queued before it shows.
-        EXPECT_TRUE(WaitFor([&] {
+        EXPECT_TRUE(e2e::WaitUntil([&] {
             popUp = FindWindowExA(host.Handle(), nullptr, nullptr, "Vorn: Dialogue01");
             return popUp && IsWindowVisible(popUp);
         }));
         EXPECT_FALSE(IsWindowEnabled(dialog)) << "the dialog is disabled under its pop-up";
         e2e::PostKey(popUp, VK_RETURN, true);
         e2e::PostKey(popUp, VK_RETURN, false);
-        EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(dialog) != FALSE; }));
+        EXPECT_TRUE(e2e::WaitUntil([&] { return IsWindowEnabled(dialog) != FALSE; }));
         e2e::TerminateFlag() = 1;
     });
     EXPECT_TRUE(Heard().empty());
@@ -282,7 +282,7 @@ TEST_F(SetupInteraction, NullListenerIsLoggedAtEachKindsLine)
         Click(dialog, LeftRow(1).x, LeftRow(1).y);
         Click(dialog, Tab(1).x, Tab(1).y);
         Click(dialog, ButtonAt(716).x, ButtonAt(716).y);
-        WaitFor([] { return e2e::ReadLog().find("Button1MouseUp") != std::string::npos; });
+        e2e::WaitUntil([] { return e2e::ReadLog().find("Button1MouseUp") != std::string::npos; });
         e2e::TerminateFlag() = 1;
     });
     EXPECT_EQ(LtStates()[1], 1) << "the state is written all the same";
@@ -424,7 +424,7 @@ TEST_F(SetupInteraction, BadHostMemoryIsLoggedAndNeverCrashes)
         Settle();
         // Each step waits for its line: the handlers read the record when their message arrives.
         const auto logged = [](const char* text) {
-            EXPECT_TRUE(WaitFor([text] { return e2e::ReadLog().find(text) != std::string::npos; })) << text;
+            EXPECT_TRUE(e2e::WaitUntil([text] { return e2e::ReadLog().find(text) != std::string::npos; })) << text;
         };
         // A click moves over the row first: its hover faults on the null hints, its release on the
         // read-only state.
@@ -441,7 +441,7 @@ TEST_F(SetupInteraction, BadHostMemoryIsLoggedAndNeverCrashes)
         Hover(dialog, {PageLeft + 100, PageTop + 18});
         logged("line 7224");
         Click(dialog, Tab(1).x, Tab(1).y);
-        WaitFor([] { return e2e::ReadLog().find("Page1LabelMouseUp") != std::string::npos; });
+        e2e::WaitUntil([] { return e2e::ReadLog().find("Page1LabelMouseUp") != std::string::npos; });
         Settle();
         EXPECT_TRUE(IsWindowVisible(dialog));
         e2e::TerminateFlag() = 1;
@@ -478,7 +478,7 @@ TEST_F(SetupInteraction, SmokeCaptionPopUpDisablesTheDialogAndTheTerminateFlagCl
         Settle();
         Click(dialog, 400, 28, true);
         HWND popUp = nullptr;
-        EXPECT_TRUE(WaitFor([&] { return (popUp = FindWindowExA(host.Handle(), nullptr, nullptr, "Vorn: Dialogue01")) != nullptr; }));
+        EXPECT_TRUE(e2e::WaitUntil([&] { return (popUp = FindWindowExA(host.Handle(), nullptr, nullptr, "Vorn: Dialogue01")) != nullptr; }));
         EXPECT_FALSE(IsWindowEnabled(dialog));
         e2e::TerminateFlag() = 1;
         EXPECT_TRUE(e2e::WaitUntilGone(popUp));

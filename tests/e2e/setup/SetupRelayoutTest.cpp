@@ -39,7 +39,7 @@ protected:
         const size_t before = HostListener::Instance().Calls().size();
         change = std::move(hostChange);
         Click(dialog, ButtonAt(647).x, ButtonAt(647).y);
-        ASSERT_TRUE(WaitFor([&] { return HostListener::Instance().Calls().size() > before; }));
+        ASSERT_TRUE(e2e::WaitUntil([&] { return HostListener::Instance().Calls().size() > before; }));
         Settle();
     }
 
@@ -137,7 +137,7 @@ TEST_F(SetupRelayout, AFailingPassIsReportedAndTheDialogStaysOpen)
         Settle();
         EXPECT_TRUE(IsWindowVisible(dialog));
         const HWND mainPanel = GetWindow(dialog, GW_CHILD);
-        EXPECT_TRUE(WaitFor([&] {
+        EXPECT_TRUE(e2e::WaitUntil([&] {
             PostMessageA(dialog, WM_NULL, 0, 0);
             return IsWindowEnabled(mainPanel) != FALSE;
         })) << "MainPanel enabled again";
@@ -186,7 +186,7 @@ TEST_F(SetupRelayout, AThousandReleasesAnsweredOneWithNestedOnesBreakNothing)
         for (int i = 0; i < Releases; ++i) {
             const size_t before = HostListener::Instance().Calls().size();
             click(dialog, i % 2 ? Tab(1) : LeftRow(0));
-            ASSERT_TRUE(WaitFor([&] { return HostListener::Instance().Calls().size() > before; })) << "release " << i;
+            ASSERT_TRUE(e2e::WaitUntil([&] { return HostListener::Instance().Calls().size() > before; })) << "release " << i;
         }
         EXPECT_TRUE(WaitUntilIdle(dialog, std::chrono::seconds(240))) << "the passes never end";
         click(dialog, {400, 300});  // one more loop pass frees what the last pass retired

@@ -102,11 +102,6 @@ int TimeScale()
     return 1;
 }
 
-std::chrono::milliseconds Patience(std::chrono::milliseconds usual)
-{
-    return usual * TimeScale();
-}
-
 void WatchFlag(volatile int32_t* flag)
 {
     WatchedFlag = flag;

@@ -16,12 +16,9 @@ namespace testwatch {
 std::chrono::seconds TestLimit();
 
 // How much slower than usual this platform runs the program: VUDO_TIME_SCALE (3 where the product
-// runs emulated), else 1.
+// runs emulated), else 1. The tests' waits for what must come and their bounds on a call grow by it,
+// so that a slow platform does not fail a test that a fast one passes.
 int TimeScale();
-
-// A wait for what must come (a window, its end, the focus): the usual time, grown by TimeScale(), so
-// that a slow platform does not fail a test that a fast one passes.
-std::chrono::milliseconds Patience(std::chrono::milliseconds usual);
 
 // The flag that the watchdog sets when a test runs out of time; the test host registers it.
 void WatchFlag(volatile int32_t* flag);
